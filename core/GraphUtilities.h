@@ -1,0 +1,43 @@
+// Readers of a Graph struct's "Data" into per-node neighbour lists, and of node-ID arrays.
+//
+// "Data" holds one row [source target weight] per directed link. IDs are rounded with
+// ceil(x - 0.5); the node count N is the largest ID, and slot ID - 1 of every per-node container
+// belongs to that node. Each reader checks "Data" first (ValidateGraphData).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "TBasicGraph.h"
+
+// One list of neighbour IDs per node: ascending and without repeats.
+typedef std::vector<std::vector<uint32_t>> TNodeLists;
+// One list of link weights per node, parallel to its TNodeLists entry.
+typedef std::vector<std::vector<double>> TWeightLists;
+
+// N, the node count of the graph.
+uint32_t GraphGetMaximalNodeID(const mxArray* graph);
+
+// Replaces links with the N neighbour lists of the graph in the given direction, and gives N.
+uint32_t GraphNodeLinks(const mxArray* graph, EDirection direction, TNodeLists& links);
+
+// The same, with the weight of every link: the weight of the first row seen for it (under 'both',
+// the earlier row of a reciprocal pair gives the weight of both entries).
+uint32_t GraphNodeLinks(const mxArray* graph, EDirection direction, TNodeLists& links, TWeightLists& weights);
+
+// Replaces degrees with one count per node and gives N: under 'direct' the rows leaving the node,
+// under 'inverse' the rows entering it (repeats and self-loops included), under 'both' the number
+// of distinct nodes that share a row with it.
+uint32_t GraphNodeDegrees(const mxArray* graph, EDirection direction, std::vector<uint32_t>& degrees);
+
+// The node IDs of a numeric array, in storage order, repeats kept: each element rounded with
+// floor(x + 0.5), truncated to 64 bits and cut to its low 32 bits. A non-numeric array gives an
+// empty vector. Sparse arrays are read by their full value.
+std::vector<uint32_t> MexToVectorOfIDs(const mxArray* ids);
+
+template <typename T>
+std::vector<uint32_t> DoMexToVectorOfIDs(const mxArray* ids);
+
+// MexToVectorOfIDs, raising an error that names the argument and the value when an element does
+// not convert to an ID from 1 to nodeCount.
+std::vector<uint32_t> MexToCheckedIDs(const mxArray* ids, uint32_t nodeCount, const char* name);

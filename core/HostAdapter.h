@@ -1,0 +1,53 @@
+// The one place where the plug-ins meet the host's array interface. Where the host departs from
+// the behaviour the commands rely on, these functions give that behaviour, for every plug-in alike.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "PluginFrame.h"
+
+// Raises an error of the command with a text formatted like printf; does not return.
+[[noreturn]] void RaiseError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Copies the text of a char array into buffer, cutting a text that is too long to capacity - 1
+// characters, and terminates it. Gives 0 when the whole text fits, 1 when it was cut or the array
+// is not text (the buffer is then left as it was).
+int ReadString(const mxArray* text, char* buffer, std::size_t capacity);
+
+// True when argument k is given and not empty.
+bool ArgGiven(int nrhs, const mxArray* prhs[], int k);
+
+// True for the arrays whose elements can be read as numbers: numeric, logical and char.
+bool IsReadableAsNumbers(const mxArray* array);
+
+// Element i (in storage order) of a numeric, logical or char array, by value: the real part of a
+// complex array, and the full value of a sparse one.
+double ElementValue(const mxArray* array, std::size_t i);
+
+// The first element of an option, by value. An empty option or one that holds no numbers
+// (cell, struct, ...) raises an error naming the option.
+double ReadScalar(const mxArray* option, const char* name);
+
+// Field of element index of a struct array, or null when array is not a struct, the element does
+// not exist or the field is missing.
+const mxArray* GetStructField(const mxArray* array, std::size_t index, const char* field);
+
+// A copy that shares no data with the original, also for structs and cells.
+mxArray* DeepCopy(const mxArray* array);
+
+// Stores output k when the host has room for it (max(nlhs, 1) slots); otherwise destroys it.
+void SetOutput(int nlhs, mxArray* plhs[], int k, mxArray* value);
+
+// Calls a host function for its effect, asking for no output.
+void CallHost(const char* function, int nin, mxArray* in[]);
+
+// Turns the exception being handled into an error of the command, unless it is the host's own
+// (an error, an interrupt, an exit), which is rethrown untouched. Call only inside a catch block.
+[[noreturn]] void ReportForeignException();
+
+// The text of a number for an error message: NaN, Inf, -Inf or up to 15 significant digits.
+struct TNumberText {
+    char Text[32];
+};
+TNumberText FormatNumber(double value);

@@ -1,0 +1,138 @@
+// PageRank by a fixed number of sweeps.
+//
+// S = nwSurferScore(Graph [, NumberOfIterations [, DampingFactor [, Direction [, ShowProgress]]]])
+//
+// Every sweep visits the nodes in ascending ID order and sets, in place and in single precision,
+// score(v) = d + (1 - d) * sum of score(p) / outdeg(p) over v's in-neighbours p, so that a node
+// already sees the scores of this sweep for the nodes before it. There is no convergence test and
+// no normalisation; the mean score after each sweep is recorded. The graph is loaded with the
+// direction reversed, so that each node's list holds the nodes whose scores flow into it.
+//
+// Cost: O(M log M) to load the M rows, then O(N + L) per sweep over the L distinct links.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "Conversions.h"
+#include "HostAdapter.h"
+#include "PluginFrame.h"
+#include "TStaticGraph.h"
+
+TStaticGraph Graph;
+uint32_t NumberOfLinksInGraph = 0;
+uint32_t NumberOfNodes = 0;
+// Per node ID (slot 0 unused): (out-degree count, score).
+std::vector<std::pair<uint32_t, float>> PageRank;
+float DampingFactor = 0.15f;
+uint32_t NumberOfIterations = 50;
+bool ShowProgress = false;
+std::vector<float> AverageScore;
+
+void DisplayProgressUpdate(unsigned current, unsigned total)
+{
+    ReportProgress(current, total, ShowProgress);
+}
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    Graph.Clear();
+    PageRank.clear();
+    AverageScore.clear();
+    if (nrhs < 1 || nrhs > 5) {
+        mexErrMsgTxt("One to five input arguments allowed.");
+    }
+    if (nlhs > 1) {
+        mexErrMsgTxt("Up to 1  output arguments allowed.");
+    }
+    NumberOfIterations = 50;
+    if (ArgGiven(nrhs, prhs, 1)) {
+        const double value = ReadScalar(prhs[1], "NumberOfIterations");
+        NumberOfIterations = LowBits32(DoubleToInt64(value));
+        if (NumberOfIterations >= 2147483648u) {
+            RaiseError("NumberOfIterations must be a whole number from 0 to 2147483647; got %s.",
+                       FormatNumber(value).Text);
+        }
+    }
+    DampingFactor = 0.15f;
+    if (ArgGiven(nrhs, prhs, 2)) {
+        DampingFactor = static_cast<float>(ReadScalar(prhs[2], "DampingFactor"));
+    }
+    ShowProgress = false;
+    if (ArgGiven(nrhs, prhs, 4)) {
+        ShowProgress = LowBits32(RoundHalfUp(ReadScalar(prhs[4], "ShowProgress"))) != 0;
+    }
+}
+
+extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    const EDirection direction = ArgGiven(nrhs, prhs, 3) ? TBasicGraph::GetDirection(prhs[3]) : dirDirect;
+    Graph.SetDir(direction, true);
+    Graph.Assign(prhs[0]);
+    NumberOfNodes = Graph.NodeCount;
+    NumberOfLinksInGraph = Graph.LinkCount;
+}
+
+extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
+{
+    PageRank.assign(static_cast<std::size_t>(NumberOfNodes) + 1, {0u, 0.0f});
+    if (ShowProgress) {
+        Disp("Pre-allocating memmory and computing node degrees. Should take few seconds.");
+    }
+    for (uint32_t v = 1; v <= NumberOfNodes; ++v) {
+        for (uint32_t p : Graph.NodeLinks[v - 1]) {
+            ++PageRank[p].first;
+        }
+    }
+    AverageScore.assign(NumberOfIterations, 0.0f);
+    if (ShowProgress) {
+        DisplayProgressUpdate(0, 0);
+    }
+    const float d = DampingFactor;
+    for (uint32_t j = 0; j < NumberOfIterations; ++j) {
+        if (ShowProgress) {
+            DisplayProgressUpdate(j, NumberOfIterations);
+        }
+        float total = 0.0f;
+        for (uint32_t v = 1; v <= NumberOfNodes; ++v) {
+            float sum = 0.0f;
+            for (uint32_t p : Graph.NodeLinks[v - 1]) {
+                sum += PageRank[p].second / static_cast<float>(PageRank[p].first);
+            }
+            const float score = (1.0f - d) * sum + d;
+            PageRank[v].second = score;
+            total += score;
+        }
+        AverageScore[j] = total / static_cast<float>(NumberOfNodes);
+    }
+    if (ShowProgress) {
+        DisplayProgressUpdate(NumberOfIterations, NumberOfIterations);
+    }
+}
+
+extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
+{
+    const char* fields[] = {"Average", "NodeID", "PageRank"};
+    mxArray* result = mxCreateStructMatrix(1, 1, 3, fields);
+    const std::size_t sweeps = AverageScore.size();
+    const std::size_t nodes = PageRank.empty() ? 0 : PageRank.size() - 1;
+    mxArray* average = mxCreateDoubleMatrix(sweeps, 1, mxREAL);
+    mxArray* nodeIds = mxCreateDoubleMatrix(nodes, 1, mxREAL);
+    mxArray* scores = mxCreateDoubleMatrix(nodes, 1, mxREAL);
+    double* averageValues = mxGetPr(average);
+    for (std::size_t j = 0; j < sweeps; ++j) {
+        averageValues[j] = AverageScore[j];
+    }
+    double* idValues = mxGetPr(nodeIds);
+    double* scoreValues = mxGetPr(scores);
+    for (std::size_t i = 0; i < nodes; ++i) {
+        idValues[i] = static_cast<double>(i + 1);
+        scoreValues[i] = PageRank[i + 1].second;
+    }
+    mxSetField(result, 0, "Average", average);
+    mxSetField(result, 0, "NodeID", nodeIds);
+    mxSetField(result, 0, "PageRank", scores);
+    std::vector<float>().swap(AverageScore);
+    Graph.Clear();
+    std::vector<std::pair<uint32_t, float>>().swap(PageRank);
+    SetOutput(nlhs, plhs, 0, result);
+}

@@ -1,0 +1,120 @@
+% nwSurferScore: PageRank by a fixed number of in-place sweeps.
+
+%!shared G
+%! G = nwtest_graph([1 2; 2 3; 1 3]);   % 1 -> 2 -> 3 and 1 -> 3
+
+%!test  # output shape and field order
+%! S = nwSurferScore(G);
+%! assert(fieldnames(S), {'Average'; 'NodeID'; 'PageRank'});
+%! assert(size(S.Average), [50 1]);
+%! assert(S.NodeID, [1; 2; 3]);
+
+%!test  # one sweep is computed in place, in single precision
+%! S = nwSurferScore(nwtest_graph([1 2]), 1);
+%! assert(S.PageRank, double(single([0.15; single(0.15) + single(0.85) * single(0.15)])));
+%! S = nwSurferScore(G, 1);
+%! d = single(0.15);
+%! s1 = d; s2 = (1 - d) * (s1 / 2) + d; s3 = (1 - d) * (s1 / 2 + s2) + d;
+%! assert(S.PageRank, double([s1; s2; s3]));
+%! assert(S.Average, double((s1 + s2 + s3) / 3));
+
+%!test  # defaults equal the explicit values, and empty options take the defaults
+%! S = nwSurferScore(G);
+%! assert(nwSurferScore(G, 50, 0.15, 'direct', 0), S);
+%! assert(nwSurferScore(G, [], [], [], []), S);
+%! assert(nwSurferScore(G, 50, single(0.15)), S);
+
+%!test  # iteration counts are truncated toward zero
+%! assert(size(nwSurferScore(G, 2.9).Average), [2 1]);
+%! assert(size(nwSurferScore(G, int8(3)).Average), [3 1]);
+%! assert(size(nwSurferScore(G, true).Average), [1 1]);
+
+%!test  # zero sweeps: no means, every score 0
+%! S = nwSurferScore(G, 0);
+%! assert(size(S.Average), [0 1]);
+%! assert(S.PageRank, [0; 0; 0]);
+%! S = nwSurferScore(G, -0.5);
+%! assert(size(S.Average), [0 1]);
+
+%!test  # a graph without nodes: NaN means
+%! S = nwSurferScore(nwtest_graph([]), 3);
+%! assert(S.Average, NaN(3, 1));
+%! assert(size(S.NodeID), [0 1]);
+%! assert(size(S.PageRank), [0 1]);
+
+%!test  # a node without in-neighbours keeps d; with d = 1 every node scores 1
+%! S = nwSurferScore(G, 7, 0.3);
+%! assert(S.PageRank(1), double(single(0.3)));
+%! S = nwSurferScore(G, 5, 1);
+%! assert(S.PageRank, ones(3, 1));
+%! assert(S.Average, ones(5, 1));
+
+%!test  # repeated rows count once; a self-loop feeds the node's own previous score
+%! assert(nwSurferScore(nwtest_graph([1 2; 1 2; 2 3; 1 3; 1 3])), nwSurferScore(G));
+%! S = nwSurferScore(nwtest_graph([1 1; 1 2]), 2);
+%! d = single(0.15);
+%! a = d; b = (1 - d) * (a / 2) + d;             % sweep 1: node 1 sees its old score 0
+%! a = (1 - d) * (a / 2) + d; b = (1 - d) * (a / 2) + d;
+%! assert(S.PageRank, double([a; b]));
+
+%!test  # directions: 'inverse' follows links backwards, 'both' both ways
+%! S = nwSurferScore(nwtest_graph([1 2]), 2, 0.15, 'inverse');   % node 2 feeds node 1
+%! d = single(0.15);
+%! assert(S.PageRank, double([(1 - d) * d + d; d]));
+%! B = nwSurferScore(G, 20, 0.15, 'BOTH');
+%! U = nwSurferScore(nwtest_graph([1 2; 2 1; 2 3; 3 2; 1 3; 3 1]), 20);
+%! assert(B, U);
+
+%!test  # progress flag: floor(x + 0.5) must be non-zero
+%! assert(isempty(evalc('nwSurferScore(G, 2, 0.15, ''direct'', 0.49);')));
+%! assert(isempty(evalc('nwSurferScore(G, 2, 0.15, ''direct'', NaN);')));
+%! assert(isempty(evalc('nwSurferScore(G, 2, 0.15, ''direct'', -0.5);')));
+%! assert(~isempty(evalc('nwSurferScore(G, 2, 0.15, ''direct'', 0.5);')));
+%! assert(~isempty(evalc('nwSurferScore(G, 2, 0.15, ''direct'', -0.6);')));
+
+%!test  # progress lines: one at the start of every sweep but the first, one after the last
+%! here = fileparts(which('nwtest_graph'));
+%! addpath(fullfile(here, 'fake_clock'));
+%! unwind_protect
+%!   text = evalc('nwSurferScore(G, 4, 0.15, ''direct'', 1);');
+%! unwind_protect_cleanup
+%!   rmpath(fullfile(here, 'fake_clock'));
+%! end_unwind_protect
+%! expected = sprintf(['Pre-allocating memmory and computing node degrees. Should take few seconds.\n' ...
+%!   'Progress: Node 1 of 4, (25%%), Elapsed: 2.000000sec. Left: 6.000000.\n' ...
+%!   'Progress: Node 2 of 4, (50%%), Elapsed: 2.000000sec. Left: 2.000000.\n' ...
+%!   'Progress: Node 3 of 4, (75%%), Elapsed: 2.000000sec. Left: 0.666667.\n' ...
+%!   'Progress: Node 4 of 4, (100%%), Elapsed: 2.000000sec. Left: 0.000000.\n']);
+%! assert(text, expected);
+%! text = evalc('nwSurferScore(G, 0, 0.15, ''direct'', 1);');
+%! assert(text, sprintf('Pre-allocating memmory and computing node degrees. Should take few seconds.\n'));
+
+%!test  # the first output is returned with nlhs 0
+%! nwSurferScore(G);
+%! assert(isstruct(ans));
+
+%!test  # bad inputs
+%! kind = '=The input must be of the type "Graph". Please use nwNewNetwork function';
+%! nwtest_bad_inputs('nwSurferScore', {
+%!   {}, 'One to five input arguments allowed.'
+%!   {G, 1, 1, 'direct', 0, 6}, 'One to five input arguments allowed.'
+%!   {G}, {'Up to 1  output arguments allowed.', 2}
+%!   {G, 1, 1, 'sideways'}, '"Direction" must be string: either ''direct'' or ''inverse'' or ''both''.Got: sideways'
+%!   {G, 1, 1, 7}, '"Direction" must be string: either ''direct'' or ''inverse'' or ''both''.'
+%!   {5, 1, 1, 'nope'}, '"Direction" must be string: either ''direct'' or ''inverse'' or ''both''.Got: nope'
+%!   {5}, kind
+%!   {struct('Data', [1 2 1])}, kind
+%!   {G, -1}, 'NumberOfIterations must be a whole number from 0 to 2147483647; got -1.'
+%!   {G, 2^31}, 'NumberOfIterations must be a whole number from 0 to 2147483647; got 2147483648.'
+%!   {G, {3}}, 'NumberOfIterations must be a number; got a cell array.'
+%!   {G, 3, struct()}, 'DampingFactor must be a number; got a struct array.'
+%!   {G, 3, 0.15, 'direct', {1}}, 'ShowProgress must be a number; got a cell array.'
+%!   {nwtest_graph([1 0]), 1}, 'Graph.Data must hold node IDs from 1 to 4294967294 in columns 1 and 2; row 1 holds 0.'
+%!   {nwtest_graph([1 2; NaN 1])}, 'Graph.Data must hold node IDs from 1 to 4294967294 in columns 1 and 2; row 2 holds NaN.'
+%! });
+
+%!test  # cross-check: 200 sweeps on the karate club equal N times networkx's PageRank
+%! G = nwtest_network('karate');
+%! S = nwSurferScore(G, 200, 0.15, 'both');
+%! expected = nwtest_oracle('pagerank', 'karate', '0.15');
+%! assert(S.PageRank, expected(:), -1e-4);

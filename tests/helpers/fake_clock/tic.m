@@ -1,0 +1,3 @@
+function tic()
+%TIC Stand-in for the stopwatch in tests of progress lines: does nothing.
+end
