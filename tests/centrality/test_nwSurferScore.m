@@ -73,13 +73,7 @@
 %! assert(~isempty(evalc('nwSurferScore(G, 2, 0.15, ''direct'', -0.6);')));
 
 %!test  # progress lines: one at the start of every sweep but the first, one after the last
-%! here = fileparts(which('nwtest_graph'));
-%! addpath(fullfile(here, 'fake_clock'));
-%! unwind_protect
-%!   text = evalc('nwSurferScore(G, 4, 0.15, ''direct'', 1);');
-%! unwind_protect_cleanup
-%!   rmpath(fullfile(here, 'fake_clock'));
-%! end_unwind_protect
+%! text = nwtest_fake_clock('nwSurferScore(G, 4, 0.15, ''direct'', 1);');
 %! expected = sprintf(['Pre-allocating memmory and computing node degrees. Should take few seconds.\n' ...
 %!   'Progress: Node 1 of 4, (25%%), Elapsed: 2.000000sec. Left: 6.000000.\n' ...
 %!   'Progress: Node 2 of 4, (50%%), Elapsed: 2.000000sec. Left: 2.000000.\n' ...
