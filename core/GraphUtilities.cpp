@@ -11,102 +11,116 @@ uint32_t GraphGetMaximalNodeID(const mxArray* graph)
 
 namespace {
 
-// The rows of "Data" as entries (owner, neighbour), in the order in which they enter the lists:
-// row by row, and under 'both' a row's forward entry before its backward one.
-struct TEntries {
+// The rows of "Data" as entries (owner, neighbour, row), taken in the order in which they enter
+// the lists: row by row, and under 'both' a row's forward entry (source, target) before its
+// backward one (target, source).
+struct TRowIDs {
     uint32_t NodeCount = 0;
+    std::size_t Rows = 0;
     const double* Weights = nullptr;  // column 3, or null when not read
-    std::vector<uint32_t> Owner;
-    std::vector<uint32_t> Neighbour;
+    std::vector<uint32_t> IDs;        // the sources of the rows, then their targets
 
-    std::size_t Row(std::size_t entry, EDirection direction) const
+    template <typename Visit>
+    void ForEachEntry(EDirection direction, Visit visit) const
     {
-        return direction == dirBoth ? entry / 2 : entry;
+        const uint32_t* sources = IDs.data();
+        const uint32_t* targets = IDs.data() + Rows;
+        for (std::size_t r = 0; r < Rows; ++r) {
+            if (direction == dirInverse) {
+                visit(targets[r], sources[r], r);
+            } else {
+                visit(sources[r], targets[r], r);
+                if (direction == dirBoth) {
+                    visit(targets[r], sources[r], r);
+                }
+            }
+        }
     }
 };
 
-TEntries ReadEntries(const mxArray* graph, EDirection direction, bool withWeights)
+TRowIDs ReadRowIDs(const mxArray* graph, bool withWeights)
 {
-    std::vector<uint32_t> ids;
-    const TGraphData data = ValidateGraphData(graph, withWeights ? 3 : 2, EIdRounding::HalfDown, &ids);
-    const std::size_t rows = data.Rows;
-    TEntries entries;
-    entries.NodeCount = data.MaxNodeID;
-    if (withWeights && rows > 0) {
-        entries.Weights = data.Values + 2 * rows;
+    TRowIDs rows;
+    const TGraphData data = ValidateGraphData(graph, withWeights ? 3 : 2, EIdRounding::HalfDown, &rows.IDs);
+    rows.NodeCount = data.MaxNodeID;
+    rows.Rows = data.Rows;
+    if (withWeights && data.Rows > 0) {
+        rows.Weights = data.Values + 2 * static_cast<std::size_t>(data.Rows);
     }
-    const uint32_t* sources = ids.data();
-    const uint32_t* targets = ids.data() + rows;
-    if (direction == dirBoth) {
-        entries.Owner.resize(2 * rows);
-        entries.Neighbour.resize(2 * rows);
-        for (std::size_t r = 0; r < rows; ++r) {
-            entries.Owner[2 * r] = sources[r];
-            entries.Neighbour[2 * r] = targets[r];
-            entries.Owner[2 * r + 1] = targets[r];
-            entries.Neighbour[2 * r + 1] = sources[r];
-        }
-    } else if (direction == dirInverse) {
-        entries.Owner.assign(targets, targets + rows);
-        entries.Neighbour.assign(sources, sources + rows);
-    } else {
-        entries.Owner.assign(sources, sources + rows);
-        entries.Neighbour.assign(targets, targets + rows);
-    }
-    return entries;
+    return rows;
 }
 
-// The entry numbers grouped by owner, within an owner ascending by neighbour, and entries with the
-// same owner and neighbour in entry order: two stable counting sorts, by neighbour, then by owner.
-std::vector<uint32_t> SortEntries(const TEntries& entries, std::vector<uint32_t>& ownerStart)
+// Turns counts per ID (at index ID + 1) into the start of each ID's run (at index ID).
+void CountsToStarts(std::vector<uint32_t>& counts)
 {
-    const std::size_t count = entries.Owner.size();
-    const std::size_t slots = static_cast<std::size_t>(entries.NodeCount) + 2;
-    std::vector<uint32_t> byNeighbour(count);
+    for (std::size_t i = 1; i < counts.size(); ++i) {
+        counts[i] += counts[i - 1];
+    }
+}
+
+// An entry on its way through the two sorts: the ID it is not yet sorted by, and its row where
+// the weights are read.
+struct TPlainEntry {
+    uint32_t ID;
+    void SetRow(std::size_t) {}
+    std::size_t Row() const { return 0; }
+};
+
+struct TWeightedEntry {
+    uint32_t ID;
+    uint32_t RowNumber;
+    void SetRow(std::size_t row) { RowNumber = static_cast<uint32_t>(row); }
+    std::size_t Row() const { return RowNumber; }
+};
+
+// Two stable counting sorts, by neighbour and then by owner, give every owner's neighbours
+// ascending, the entries of one link in entry order; the first of each run is kept, with the
+// weight of its row.
+template <typename TEntry>
+uint32_t BuildLists(const TRowIDs& rows, EDirection direction, TNodeLists& links, TWeightLists* weights)
+{
+    const uint32_t n = rows.NodeCount;
+    const std::size_t slots = static_cast<std::size_t>(n) + 2;
+    const std::size_t count = direction == dirBoth ? 2 * rows.Rows : rows.Rows;
+
+    std::vector<uint32_t> neighbourStart(slots, 0);
+    std::vector<uint32_t> ownerStart(slots, 0);
+    rows.ForEachEntry(direction, [&](uint32_t owner, uint32_t neighbour, std::size_t) {
+        ++neighbourStart[neighbour + 1];
+        ++ownerStart[owner + 1];
+    });
+    CountsToStarts(neighbourStart);
+    CountsToStarts(ownerStart);
+
+    // By neighbour: each entry keeps its owner.
+    std::vector<TEntry> byNeighbour(count);
     {
-        std::vector<uint32_t> next(slots, 0);
-        for (uint32_t n : entries.Neighbour) {
-            ++next[n + 1];
+        std::vector<uint32_t> next(neighbourStart);
+        rows.ForEachEntry(direction, [&](uint32_t owner, uint32_t neighbour, std::size_t row) {
+            TEntry& entry = byNeighbour[next[neighbour]++];
+            entry.ID = owner;
+            entry.SetRow(row);
+        });
+    }
+    // By owner, taking the neighbours in ascending order: each entry keeps its neighbour.
+    std::vector<TEntry> byOwner(count);
+    {
+        std::vector<uint32_t> next(ownerStart);
+        for (uint32_t neighbour = 1; neighbour <= n; ++neighbour) {
+            for (uint32_t k = neighbourStart[neighbour]; k < neighbourStart[neighbour + 1]; ++k) {
+                TEntry& entry = byOwner[next[byNeighbour[k].ID]++];
+                entry = byNeighbour[k];
+                entry.ID = neighbour;
+            }
         }
-        for (std::size_t i = 1; i < slots; ++i) {
-            next[i] += next[i - 1];
-        }
-        for (std::size_t e = 0; e < count; ++e) {
-            byNeighbour[next[entries.Neighbour[e]]++] = static_cast<uint32_t>(e);
-        }
     }
-    ownerStart.assign(slots, 0);
-    for (uint32_t o : entries.Owner) {
-        ++ownerStart[o + 1];
-    }
-    for (std::size_t i = 1; i < slots; ++i) {
-        ownerStart[i] += ownerStart[i - 1];
-    }
-    std::vector<uint32_t> next(ownerStart.begin(), ownerStart.end());
-    std::vector<uint32_t> sorted(count);
-    for (uint32_t e : byNeighbour) {
-        sorted[next[entries.Owner[e]]++] = e;
-    }
-    return sorted;
-}
-
-uint32_t BuildLists(const mxArray* graph, EDirection direction, TNodeLists& links, TWeightLists* weights)
-{
-    links.clear();
-    if (weights != nullptr) {
-        weights->clear();
-    }
-    const TEntries entries = ReadEntries(graph, direction, weights != nullptr);
-    const uint32_t n = entries.NodeCount;
-    std::vector<uint32_t> ownerStart;
-    const std::vector<uint32_t> sorted = SortEntries(entries, ownerStart);
+    std::vector<TEntry>().swap(byNeighbour);
 
     links.resize(n);
     if (weights != nullptr) {
         weights->resize(n);
     }
     std::vector<uint32_t> distinct;
-    std::vector<double> distinctWeights;
     for (uint32_t v = 1; v <= n; ++v) {
         const uint32_t begin = ownerStart[v];
         const uint32_t end = ownerStart[v + 1];
@@ -114,22 +128,15 @@ uint32_t BuildLists(const mxArray* graph, EDirection direction, TNodeLists& link
             continue;
         }
         distinct.clear();
-        distinctWeights.clear();
         for (uint32_t k = begin; k < end; ++k) {
-            const uint32_t e = sorted[k];
-            const uint32_t neighbour = entries.Neighbour[e];
-            if (!distinct.empty() && distinct.back() == neighbour) {
-                continue;  // a repeat: the first entry keeps its weight
-            }
-            distinct.push_back(neighbour);
-            if (weights != nullptr) {
-                distinctWeights.push_back(entries.Weights[entries.Row(e, direction)]);
+            if (distinct.empty() || distinct.back() != byOwner[k].ID) {
+                distinct.push_back(byOwner[k].ID);
+                if (weights != nullptr) {
+                    (*weights)[v - 1].push_back(rows.Weights[byOwner[k].Row()]);  // the run's first row
+                }
             }
         }
         links[v - 1].assign(distinct.begin(), distinct.end());
-        if (weights != nullptr) {
-            (*weights)[v - 1].assign(distinctWeights.begin(), distinctWeights.end());
-        }
     }
     return n;
 }
@@ -138,12 +145,17 @@ uint32_t BuildLists(const mxArray* graph, EDirection direction, TNodeLists& link
 
 uint32_t GraphNodeLinks(const mxArray* graph, EDirection direction, TNodeLists& links)
 {
-    return BuildLists(graph, direction, links, nullptr);
+    links.clear();
+    const TRowIDs rows = ReadRowIDs(graph, false);
+    return BuildLists<TPlainEntry>(rows, direction, links, nullptr);
 }
 
 uint32_t GraphNodeLinks(const mxArray* graph, EDirection direction, TNodeLists& links, TWeightLists& weights)
 {
-    return BuildLists(graph, direction, links, &weights);
+    links.clear();
+    weights.clear();
+    const TRowIDs rows = ReadRowIDs(graph, true);
+    return BuildLists<TWeightedEntry>(rows, direction, links, &weights);
 }
 
 uint32_t GraphNodeDegrees(const mxArray* graph, EDirection direction, std::vector<uint32_t>& degrees)
@@ -158,12 +170,10 @@ uint32_t GraphNodeDegrees(const mxArray* graph, EDirection direction, std::vecto
         }
         return n;
     }
-    const TEntries entries = ReadEntries(graph, direction, false);
-    degrees.assign(entries.NodeCount, 0);
-    for (uint32_t owner : entries.Owner) {
-        ++degrees[owner - 1];
-    }
-    return entries.NodeCount;
+    const TRowIDs rows = ReadRowIDs(graph, false);
+    degrees.assign(rows.NodeCount, 0);
+    rows.ForEachEntry(direction, [&](uint32_t owner, uint32_t, std::size_t) { ++degrees[owner - 1]; });
+    return rows.NodeCount;
 }
 
 template <typename T>
