@@ -8,7 +8,10 @@
 // no normalisation; the mean score after each sweep is recorded. The graph is loaded with the
 // direction reversed, so that each node's list holds the nodes whose scores flow into it.
 //
-// Cost: O(M log M) to load the M rows, then O(N + L) per sweep over the L distinct links.
+// Cost: O(M + N) to load the M rows, then O(N + L) per sweep over the L distinct links. Each
+// node's share score / outdeg is kept beside its score and renewed whenever the score changes, so
+// that a sweep divides once per node instead of once per link; the shares are the same single
+// precision quotients, so the scores are the same too.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -27,6 +30,8 @@ float DampingFactor = 0.15f;
 uint32_t NumberOfIterations = 50;
 bool ShowProgress = false;
 std::vector<float> AverageScore;
+// Per node ID: score / out-degree, for the nodes that stand in some list.
+std::vector<float> ScoreShare;
 
 void DisplayProgressUpdate(unsigned current, unsigned total)
 {
@@ -38,6 +43,7 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     Graph.Clear();
     PageRank.clear();
     AverageScore.clear();
+    ScoreShare.clear();
     if (nrhs < 1 || nrhs > 5) {
         mexErrMsgTxt("One to five input arguments allowed.");
     }
@@ -83,6 +89,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
             ++PageRank[p].first;
         }
     }
+    ScoreShare.assign(PageRank.size(), 0.0f);
     AverageScore.assign(NumberOfIterations, 0.0f);
     if (ShowProgress) {
         DisplayProgressUpdate(0, 0);
@@ -96,10 +103,13 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         for (uint32_t v = 1; v <= NumberOfNodes; ++v) {
             float sum = 0.0f;
             for (uint32_t p : Graph.NodeLinks[v - 1]) {
-                sum += PageRank[p].second / static_cast<float>(PageRank[p].first);
+                sum += ScoreShare[p];
             }
             const float score = (1.0f - d) * sum + d;
             PageRank[v].second = score;
+            if (PageRank[v].first != 0) {
+                ScoreShare[v] = score / static_cast<float>(PageRank[v].first);
+            }
             total += score;
         }
         AverageScore[j] = total / static_cast<float>(NumberOfNodes);
@@ -134,5 +144,6 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     std::vector<float>().swap(AverageScore);
     Graph.Clear();
     std::vector<std::pair<uint32_t, float>>().swap(PageRank);
+    std::vector<float>().swap(ScoreShare);
     SetOutput(nlhs, plhs, 0, result);
 }

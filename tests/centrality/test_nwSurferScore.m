@@ -112,3 +112,43 @@
 %! S = nwSurferScore(G, 200, 0.15, 'both');
 %! expected = nwtest_oracle('pagerank', 'karate', '0.15');
 %! assert(S.PageRank, expected(:), -1e-4);
+
+%!function S = reference_pagerank(rows, sweeps, d, direction)
+%! % The in-place sweeps written out plainly, one division per link entry, in single precision.
+%! s = ceil(rows(:, 1) - 0.5); t = ceil(rows(:, 2) - 0.5);
+%! switch direction   % list of v: the nodes whose scores flow into v
+%!   case 'direct',  owner = t; from = s;
+%!   case 'inverse', owner = s; from = t;
+%!   case 'both',    owner = [t; s]; from = [s; t];
+%! end
+%! n = max([s; t]);
+%! lists = cell(n, 1);
+%! count = zeros(n, 1);
+%! for v = 1:n
+%!   lists{v} = unique(from(owner == v))';
+%!   count(lists{v}) += 1;
+%! end
+%! d = single(d); score = zeros(n, 1, 'single'); average = zeros(sweeps, 1, 'single');
+%! for j = 1:sweeps
+%!   for v = 1:n
+%!     acc = single(0);
+%!     for p = lists{v}
+%!       acc = acc + score(p) / single(count(p));
+%!     end
+%!     score(v) = (1 - d) * acc + d;
+%!     average(j) = average(j) + score(v);
+%!   end
+%!   average(j) = average(j) / single(n);
+%! end
+%! S = struct('Average', double(average), 'NodeID', (1:n)', 'PageRank', double(score));
+%!endfunction
+
+%!test  # equals the plain in-place sweeps exactly, bit for bit, in every direction
+%! rand('seed', 11);
+%! rows = [floor(rand(600, 2) * 120) + 1, ones(600, 1)];
+%! rows(1:15, 2) = rows(1:15, 1);            % self-loops
+%! rows = [rows; rows(1:40, :)];             % repeats
+%! G = nwtest_graph(rows);
+%! for d = {'direct', 'inverse', 'both'}
+%!   assert(nwSurferScore(G, 6, 0.2, d{1}), reference_pagerank(rows, 6, 0.2, d{1}));
+%! end
