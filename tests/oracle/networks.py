@@ -60,17 +60,17 @@ def load(name):
     return LOADERS[name]()
 
 
-def undirected(name):
+def _build(graph, name):
     n, edges = load(name)
-    g = nx.Graph()
-    g.add_nodes_from(range(1, n + 1))
-    g.add_edges_from(edges)
-    return g
+    graph.add_nodes_from(range(1, n + 1))
+    graph.add_edges_from(edges)
+    return graph
+
+
+def undirected(name):
+    return _build(nx.Graph(), name)
 
 
 def directed(name):
-    n, edges = load(name)
-    g = nx.DiGraph()
-    g.add_nodes_from(range(1, n + 1))
-    g.add_edges_from(edges)
-    return g
+    """The links as listed, each from its first to its second ID."""
+    return _build(nx.DiGraph(), name)
