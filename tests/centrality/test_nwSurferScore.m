@@ -91,6 +91,7 @@
 %! kind = '=The input must be of the type "Graph". Please use nwNewNetwork function';
 %! nwtest_bad_inputs('nwSurferScore', {
 %!   {}, 'One to five input arguments allowed.'
+%!   {}, {'One to five input arguments allowed.', 2}
 %!   {G, 1, 1, 'direct', 0, 6}, 'One to five input arguments allowed.'
 %!   {G}, {'Up to 1  output arguments allowed.', 2}
 %!   {G, 1, 1, 'sideways'}, '"Direction" must be string: either ''direct'' or ''inverse'' or ''both''.Got: sideways'
