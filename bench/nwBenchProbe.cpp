@@ -1,6 +1,11 @@
-// A test-only plug-in for the loader benchmark: nwLoaderBench(G, 'core') loads G with the core's
-// TStaticGraph::Assign; nwLoaderBench(G, 'sets') reads the same lists with one ordered-set
-// insertion per row and copies them into per-node vectors. Both give the node count.
+// A test-only plug-in for the benchmarks:
+//   nwBenchProbe(G, 'core') loads G with the core's TStaticGraph::Assign;
+//   nwBenchProbe(G, 'sets') reads the same lists with one ordered-set insertion per row and copies
+//   them into per-node vectors; both give the node count;
+//   nwBenchProbe([], 'trim') hands the memory that the process has freed back to the system, so
+//   that the next measurement sees its own peak.
+#include <malloc.h>
+
 #include <set>
 #include <string>
 #include <vector>
@@ -18,7 +23,7 @@ extern "C" void SetInputParameters(int, mxArray*[], int nrhs, const mxArray* prh
 {
     char mode[8] = {0};
     if (nrhs != 2 || ReadString(prhs[1], mode, sizeof mode) != 0) {
-        mexErrMsgTxt("nwLoaderBench(G, 'core' or 'sets')");
+        mexErrMsgTxt("nwBenchProbe(G, 'core' or 'sets'), or nwBenchProbe([], 'trim')");
     }
     Mode = mode;
 }
@@ -27,6 +32,11 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[]) {}
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray* prhs[])
 {
+    if (Mode == "trim") {
+        malloc_trim(0);
+        Result = 0;
+        return;
+    }
     if (Mode == "core") {
         TStaticGraph graph;
         graph.Assign(prhs[0]);
