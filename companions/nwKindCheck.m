@@ -3,13 +3,8 @@ function nwKindCheck(X, Kind, Message)
 %   nwKindCheck(X, Kind, Message) raises error(Message) unless X is a struct with a field "Type"
 %   whose text equals Kind in every element. The toolbox's commands call it to check their
 %   Graph argument; nwKindCheck(G, 'Graph', msg) accepts what nwNewNetwork returns.
-  ok = isstruct(X) && isfield(X, 'Type');
-  for k = 1:numel(X)
-    if ~ok
-      break;
-    end
-    ok = ischar(X(k).Type) && strcmp(X(k).Type, Kind);
-  end
+  ok = isstruct(X) && isfield(X, 'Type') && ...
+       all(arrayfun(@(element) ischar(element.Type) && strcmp(element.Type, Kind), X(:)));
   if ~ok
     error('%s', Message);
   end

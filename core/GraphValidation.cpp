@@ -42,9 +42,7 @@ TGraphData ValidateGraphData(const mxArray* graph, unsigned columnsRead, EIdRoun
     double largest = 0.0;
     for (std::size_t i = 0; i < 2 * rows; ++i) {
         const double x = values[i];
-        // Whole IDs, by far the most common, need no rounding call.
-        const bool plainWhole = x >= 1.0 && x <= MaxGraphNodeID && static_cast<double>(static_cast<uint32_t>(x)) == x;
-        const double whole = plainWhole ? x : RoundedValue(x, rounding);
+        const double whole = RoundedValue(x, rounding);
         if (!(whole >= 1.0 && whole <= MaxGraphNodeID)) {  // NaN fails too
             RaiseError("Graph.Data must hold node IDs from 1 to %u in columns 1 and 2; row %zu holds %s.",
                        MaxGraphNodeID, i % rows + 1, FormatNumber(x).Text);

@@ -1,10 +1,6 @@
 function t = toc()
-%TOC Stand-in for the stopwatch in tests of progress lines: gives the seconds held in the global
-%   nwtest_fake_seconds, 2 when it is unset.
+%TOC Stand-in for the stopwatch in tests of progress lines (see nwtest_fake_clock): gives the
+%   seconds held in the global nwtest_fake_seconds.
   global nwtest_fake_seconds
-  if isempty(nwtest_fake_seconds)
-    t = 2.0;
-  else
-    t = nwtest_fake_seconds;
-  end
+  t = nwtest_fake_seconds;
 end
