@@ -48,11 +48,26 @@ def random_directed(n=300, links=1500, seed=7):
     return n, sorted(edges)
 
 
+def random_multi(n=200, links=1200, seed=11):
+    """A seeded random directed graph with self-loops and repeated rows, rows in random order."""
+    rng = random.Random(seed)
+    edges = []
+    while len(edges) < links:
+        u, v = rng.randint(1, n), rng.randint(1, n)
+        edges.append((u, v))
+        if rng.random() < 0.05:
+            edges.append((u, u))
+        if rng.random() < 0.05:
+            edges.append((u, v))
+    return n, edges[:links]
+
+
 LOADERS = {
     "karate": karate,
     "lesmis": les_miserables,
     "florentine": florentine,
     "random_directed": random_directed,
+    "random_multi": random_multi,
 }
 
 
@@ -74,3 +89,8 @@ def undirected(name):
 def directed(name):
     """The links as listed, each from its first to its second ID."""
     return _build(nx.DiGraph(), name)
+
+
+def multi_directed(name):
+    """The links as listed, repeats kept."""
+    return _build(nx.MultiDiGraph(), name)
