@@ -24,10 +24,19 @@
 %! assert(nwSurferScore(G, [], [], [], []), S);
 %! assert(nwSurferScore(G, 50, single(0.15)), S);
 
-%!test  # iteration counts are truncated toward zero
+%!test  # iteration counts are truncated toward zero; char and logical options are numbers
 %! assert(size(nwSurferScore(G, 2.9).Average), [2 1]);
 %! assert(size(nwSurferScore(G, int8(3)).Average), [3 1]);
 %! assert(size(nwSurferScore(G, true).Average), [1 1]);
+%! assert(size(nwSurferScore(G, '3').Average), [51 1]);     % '3' is character 51
+%! assert(nwSurferScore(G, 2, true), nwSurferScore(G, 2, 1));
+%! assert(nwSurferScore(G, 2, 0.15, 'direct', 'a'), nwSurferScore(G, 2));
+
+%!test  # the progress flag never carries over to the next call
+%! text = nwtest_fake_clock('nwSurferScore(G, 2, 0.15, ''direct'', 1);');
+%! assert(! isempty(text));
+%! assert(evalc('nwSurferScore(G, 2);'), '');
+%! assert(evalc('nwSurferScore(G, 2, 0.15, ''direct'', []);'), '');
 
 %!test  # zero sweeps: no means, every score 0
 %! S = nwSurferScore(G, 0);

@@ -138,3 +138,13 @@
 %!     assert(nwTriangleDensity(N, v, 'both').NodeNeighboursLinks, S.NodeNeighboursLinks(v));
 %!   end
 %! end
+
+%!test  # NodeIDs of an earlier call is never read again: the next call without it takes all nodes
+%! for k = 1:3
+%!   S = nwTriangleDensity(G, [3 3 1] + 0);   % a temporary, freed after the call
+%!   assert(S.NodeIDs, [3; 3; 1]);
+%!   S = nwTriangleDensity(G);
+%!   assert(S.NodeIDs, [1; 2; 3]);
+%!   assert(S.NodeClusteringCoefficient, [0.5; 0; 0]);
+%!   assert(nwTriangleDensity(G, [], 'direct').NodeIDs, [1; 2; 3]);
+%! end

@@ -42,3 +42,28 @@
 %! text = evalc('clear nwCoreProbe');
 %! assert(text, '');
 %! assert(nwCoreProbe('debug', {}), '');
+
+%!test  # an interrupt arriving through a progress call-back stays the host's interrupt
+%! % A stopwatch that interrupts the process: try/catch must not turn it into a caught error.
+%! dir = tempname();
+%! mkdir(dir);
+%! unwind_protect
+%!   fid = fopen(fullfile(dir, 'toc.m'), 'w');
+%!   fprintf(fid, 'function t = toc(varargin)\n  kill(getpid(), 2);\n  pause(0.2);\n  t = 1;\nend\n');
+%!   fclose(fid);
+%!   script = ['G = nwNewNetwork([1 2; 2 3; 3 1], ''x''); ' ...
+%!             'try, nwSurferScore(G, 5, 0.15, ''direct'', 1); disp(''no error''); ' ...
+%!             'catch err, disp([''caught: '' err.message]); end; disp(''after'');'];
+%!   path_arg = strjoin({fileparts(which('nwSurferScore')), fileparts(which('nwKindCheck')), dir}, pathsep());
+%!   command = sprintf('%s --no-gui --norc --quiet --path ''%s'' --eval "%s" 2>&1', ...
+%!                     fullfile(OCTAVE_HOME(), 'bin', 'octave-cli'), path_arg, script);
+%!   [status, output] = system(command);
+%! unwind_protect_cleanup
+%!   confirm_recursive_rmdir(false, 'local');
+%!   rmdir(dir, 's');
+%! end_unwind_protect
+%! assert(! isempty(strfind(output, 'Pre-allocating')), output);
+%! assert(isempty(strfind(output, 'caught')), output);
+%! assert(isempty(strfind(output, 'no error')), output);
+%! assert(isempty(strfind(output, 'after')), output);
+%! assert(status != 0);

@@ -1,15 +1,26 @@
 % The graph classes: direction words, SetDir, loading, clearing, degree order.
 
-%!test  # direction words, whole and in any letter case
-%! assert(nwCoreProbe('direction', 'BOTH'), 2);
-%! assert(nwCoreProbe('direction', 'Inverse'), 1);
-%! assert(nwCoreProbe('direction', 'direct'), 0);
+%!test  # direction words, whole and in any letter case, also at the ends of the alphabet
+%! cases = {'BOTH', 2; 'Both', 2; 'bOtH', 2; 'Inverse', 1; 'INVERSE', 1; 'direct', 0; 'DiReCt', 0};
+%! for k = 1:rows(cases)
+%!   assert(nwCoreProbe('direction', cases{k, 1}), cases{k, 2});
+%! end
 
 %!test  # bad direction words
 %! msg = '"Direction" must be string: either ''direct'' or ''inverse'' or ''both''.';
 %! nwtest_bad_inputs('nwCoreProbe', {
 %!   {'direction', 'directional'}, [msg 'Got: directional']
+%!   {'direction', 'directly'}, [msg 'Got: directly']
+%!   {'direction', 'bothways'}, [msg 'Got: bothways']
+%!   {'direction', 'inverses'}, [msg 'Got: inverses']
+%!   {'direction', 'dir'}, [msg 'Got: dir']
+%!   {'direction', 'BOTZ'}, [msg 'Got: botz']
+%!   {'direction', '@[`{'}, [msg 'Got: @[`{']
+%!   {'direction', 'abcdefghijklmno'}, [msg 'Got: abcdefghijklmno']
+%!   {'direction', 'abcdefghijklmnop'}, [msg 'Got: abcdefghijklmno']
+%!   {'direction', 'abcdefghijklmnopq'}, [msg 'Got: abcdefghijklmno']
 %!   {'direction', 'ABCDEFGHIJKLMNOPQRST'}, [msg 'Got: abcdefghijklmno']
+%!   {'direction', repmat('x', 1, 5000)}, [msg 'Got: xxxxxxxxxxxxxxx']
 %!   {'direction', 'direct '}, [msg 'Got: direct ']
 %!   {'direction', ''}, [msg 'Got: ']
 %!   {'direction', 1}, msg
@@ -56,3 +67,13 @@
 
 %!test  # the weighted class's sort and degree order are not available
 %! assert(nwtest_error(@() nwCoreProbe('throw', 'not_implemented')), 'nwCoreProbe: Internal error: Not implemented');
+
+%!test  # a command reports the word as kept: 15 characters, nothing written past the buffer
+%! G = nwtest_graph([1 2]);
+%! msg = 'nwSurferScore: "Direction" must be string: either ''direct'' or ''inverse'' or ''both''.Got: ';
+%! cases = {'abcdefghijklmno', 'abcdefghijklmno'; 'abcdefghijklmnop', 'abcdefghijklmno'
+%!          'abcdefghijklmnopq', 'abcdefghijklmno'; repmat('Z', 1, 1000), repmat('z', 1, 15)};
+%! for k = 1:rows(cases)
+%!   assert(nwtest_error(@() nwSurferScore(G, 1, 0.15, cases{k, 1})), [msg cases{k, 2}]);
+%! end
+%! assert(nwSurferScore(G, 1, 0.15, 'BoTh'), nwSurferScore(G, 1, 0.15, 'both'));

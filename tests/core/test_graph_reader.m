@@ -102,3 +102,19 @@
 %!   {'checkedids', int32(4), 3}, 'NodeIDs must hold node IDs from 1 to 3; got 4.'
 %!   {'checkedids', 1, 0}, 'NodeIDs must be empty for a graph without nodes; got 1.'
 %! });
+
+%!test  # sparse node-ID arguments with fractions round by the command's own rule
+%! G = nwtest_graph([1 2; 2 3; 3 1]);
+%! assert(nwTriangleDensity(G, sparse(2.5)).NodeIDs, 3);
+%! [~, sources] = nwGeodesicTrees(G, sparse([2.5 1.5]));
+%! assert(sources, uint32([3; 2]));
+%! assert(nwCoreProbe('ids', sparse([0.5 0 1.49])), uint32([1; 0; 1]));
+
+%!test  # a bad value in a message keeps 15 significant digits
+%! G = nwtest_graph([1 2; 2 3; 3 1]);
+%! prefix = 'nwGeodesicTrees: SourceNodeIDs must hold node IDs from 1 to 3; got ';
+%! cases = {0.123456789012345, '0.123456789012345'; -1234567890.12345, '-1234567890.12345'
+%!          4.5, '4.5'; 2^53, '9.00719925474099e+15'; -0.4, '-0.4'};
+%! for k = 1:rows(cases)
+%!   assert(nwtest_error(@() nwGeodesicTrees(G, cases{k, 1})), [prefix cases{k, 2} '.']);
+%! end

@@ -5,6 +5,9 @@ function nwtest_bad_inputs(command, cases)
 %   [command ': ' message]; a message that starts with '=' is compared as it stands (the errors
 %   of call-backs such as nwKindCheck carry no command prefix). In place of the message a row may
 %   hold {message, outputs}, to ask for that number of outputs instead of one.
+%   Each command keeps one such table, with a row at each edge its readers have (a text of exactly
+%   the buffer length and one more, the largest ID and the one above, the first value that wraps),
+%   not only values far beyond them.
   f = str2func(command);
   for k = 1:rows(cases)
     args = cases{k, 1};
