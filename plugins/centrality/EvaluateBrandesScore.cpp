@@ -1,0 +1,206 @@
+// Betweenness centrality of every node, by Brandes' method for unweighted graphs.
+//
+// [B, NodeIDs] = nwBrandesScore(Graph, Direction [, ShowProgress])
+//
+// From every node with a non-empty list, a breadth-first search counts the shortest paths to each
+// node it reaches and notes, per node, the nodes before it on those paths; popping the nodes in
+// reverse order of discovery then adds each node's dependency, (dep(w) + 1) * paths(v) / paths(w),
+// to every node v before it, and the dependency of every node but the source to its score. The
+// score is the plain sum over ordered (source, target) pairs: under 'both' every unordered pair
+// counts from both ends, and nothing is halved or normalised. Path counts are doubles, as the
+// method's usual implementations keep them.
+//
+// Each search resets only the nodes it reached, and keeps the nodes before each node in one flat
+// array, in the slots of that node's incoming links; the additions come in the same order as with
+// one list per node, so the scores are the same to the bit.
+//
+// Cost: O(M + N) to load the M rows; O(N + L) memory for the L distinct links; then per source
+// O(N_r + L_r) over the N_r nodes and L_r links it reaches, O(N (N + L)) at worst in all.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "Conversions.h"
+#include "HostAdapter.h"
+#include "PluginFrame.h"
+#include "TStaticGraph.h"
+
+TStaticGraph Graph;
+const mxArray* pInputGraph = nullptr;
+uint32_t NumberOfLinksInGraph = 0;
+uint32_t NumberOfNodes = 0;
+// Per node ID (slot 0 not output): the betweenness sums.
+std::vector<double> Betweeness;
+bool ShowProgress = false;
+
+namespace {
+
+constexpr uint32_t Unreached = 0xFFFFFFFFu;
+
+// The working storage of the searches, per node ID (slot 0 unused). Between two searches every
+// node holds Distance Unreached, Paths 0, Dependency 0 and no predecessors.
+struct TSearchState {
+    std::vector<std::size_t> ListStart;  // node v's list: Neighbours[ListStart[v - 1] .. ListStart[v] - 1]
+    std::vector<uint32_t> Neighbours;
+    std::vector<std::size_t> PredStart;  // node w's predecessors: Preds[PredStart[w] ..], PredCount[w] of them
+    std::vector<uint32_t> PredCount;
+    std::vector<uint32_t> Preds;
+    std::vector<uint32_t> Distance;
+    std::vector<double> Paths;
+    std::vector<double> Dependency;
+    std::vector<uint32_t> Order;  // the reached nodes in order of discovery: the queue, then the stack
+
+    explicit TSearchState(const TNodeLists& lists)
+    {
+        const std::size_t n = lists.size();
+        ListStart.assign(n + 1, 0);
+        PredStart.assign(n + 2, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            ListStart[i + 1] = ListStart[i] + lists[i].size();
+            for (uint32_t w : lists[i]) {
+                ++PredStart[w + 1];  // every predecessor of w has w in its list
+            }
+        }
+        for (std::size_t w = 1; w <= n + 1; ++w) {
+            PredStart[w] += PredStart[w - 1];
+        }
+        Neighbours.reserve(ListStart.back());
+        for (const std::vector<uint32_t>& list : lists) {
+            Neighbours.insert(Neighbours.end(), list.begin(), list.end());
+        }
+        Preds.assign(ListStart.back(), 0);
+        PredCount.assign(n + 1, 0);
+        Distance.assign(n + 1, Unreached);
+        Paths.assign(n + 1, 0.0);
+        Dependency.assign(n + 1, 0.0);
+        Order.assign(n, 0);
+    }
+
+    // One search from s and its accumulation into scores; leaves the state as it found it.
+    void Accumulate(uint32_t s, double* scores)
+    {
+        const std::size_t* listStart = ListStart.data();
+        const uint32_t* neighbours = Neighbours.data();
+        const std::size_t* predStart = PredStart.data();
+        uint32_t* predCount = PredCount.data();
+        uint32_t* preds = Preds.data();
+        uint32_t* distance = Distance.data();
+        double* paths = Paths.data();
+        double* dependency = Dependency.data();
+        uint32_t* order = Order.data();
+
+        paths[s] = 1.0;
+        distance[s] = 0;
+        std::size_t head = 0;
+        std::size_t tail = 0;
+        order[tail++] = s;
+        while (head < tail) {
+            const uint32_t v = order[head++];
+            const uint32_t next = distance[v] + 1;
+            const double pathsV = paths[v];
+            for (std::size_t k = listStart[v - 1]; k < listStart[v]; ++k) {
+                const uint32_t w = neighbours[k];
+                if (distance[w] == Unreached) {
+                    order[tail++] = w;
+                    distance[w] = next;
+                }
+                if (distance[w] == next) {
+                    paths[w] += pathsV;
+                    preds[predStart[w] + predCount[w]++] = v;
+                }
+            }
+        }
+        for (std::size_t i = tail; i-- > 0;) {
+            const uint32_t w = order[i];
+            const double share = dependency[w] + 1;
+            const double pathsW = paths[w];
+            const uint32_t* before = preds + predStart[w];
+            for (uint32_t k = 0; k < predCount[w]; ++k) {
+                const uint32_t v = before[k];
+                dependency[v] += share * (paths[v] / pathsW);
+            }
+            if (w != s) {
+                scores[w] += dependency[w];
+            }
+        }
+        for (std::size_t i = 0; i < tail; ++i) {
+            const uint32_t w = order[i];
+            distance[w] = Unreached;
+            paths[w] = 0.0;
+            dependency[w] = 0.0;
+            predCount[w] = 0;
+        }
+    }
+};
+
+}  // namespace
+
+void DisplayProgressUpdate(unsigned current, unsigned total)
+{
+    ReportProgress(current, total, ShowProgress);
+}
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    Graph.Clear();
+    std::vector<double>().swap(Betweeness);
+    if (nrhs < 2 || nrhs > 3) {
+        mexErrMsgTxt("Two or three input arguments required.");
+    }
+    if (nlhs > 2) {
+        mexErrMsgTxt("Up to 2 output arguments allowed.");
+    }
+    pInputGraph = prhs[0];
+    ShowProgress = false;
+    if (ArgGiven(nrhs, prhs, 2)) {
+        ShowProgress = std::floor(ReadScalar(prhs[2], "ShowProgress") + 0.5) != 0.0;  // NaN turns it on
+    }
+}
+
+extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray* prhs[])
+{
+    const EDirection direction = TBasicGraph::GetDirection(prhs[1]);
+    Graph.SetDir(direction, false);
+    Graph.Assign(pInputGraph);
+    NumberOfNodes = Graph.NodeCount;
+    NumberOfLinksInGraph = Graph.LinkCount;
+}
+
+extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
+{
+    const uint32_t n = NumberOfNodes;
+    Betweeness.assign(static_cast<std::size_t>(n) + 1, 0.0);
+    TSearchState search(Graph.NodeLinks);
+    if (ShowProgress) {
+        DisplayProgressUpdate(0, 0);
+    }
+    for (uint32_t s = 1; s <= n; ++s) {
+        if (!Graph.NodeLinks[s - 1].empty()) {
+            search.Accumulate(s, Betweeness.data());
+        }
+        if (ShowProgress) {
+            DisplayProgressUpdate(s, n);
+        }
+    }
+}
+
+extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
+{
+    const std::size_t n = Betweeness.empty() ? 0 : Betweeness.size() - 1;
+    mxArray* scores = mxCreateDoubleMatrix(n, 1, mxREAL);
+    double* scoreValues = mxGetPr(scores);
+    for (std::size_t v = 0; v < n; ++v) {
+        scoreValues[v] = Betweeness[v + 1];
+    }
+    SetOutput(nlhs, plhs, 0, scores);
+    if (nlhs > 1) {
+        mxArray* ids = mxCreateDoubleMatrix(n, 1, mxREAL);
+        double* idValues = mxGetPr(ids);
+        for (std::size_t v = 0; v < n; ++v) {
+            idValues[v] = static_cast<double>(v + 1);
+        }
+        SetOutput(nlhs, plhs, 1, ids);
+    }
+    std::vector<double>().swap(Betweeness);
+    Graph.Clear();
+}

@@ -1,0 +1,343 @@
+// Flow-hierarchy levels: the longest path from each node down to a node without out-links.
+//
+// S = nwSinkDepthLevels(Graph [, MaxDepth [, DisplayDebugInfo]])
+//
+// The nodes are the IDs that the companion nwVertexRoster lists for the graph (truncated toward
+// zero). A node that is the source of no row of "Data" gets level 0; any other node gets level
+// p + 1 in the first pass p + 1 after all its distinct targets have a level, p being the highest
+// of them. Nodes on a cycle, above one, or linking to an ID the roster does not list, and nodes
+// whose level would exceed MaxDepth, get none. Passes end when every node has a level, when a pass
+// gives none, or after pass MaxDepth; D is the number of passes made.
+//
+// The passes peel the graph in the manner of Kahn's topological order: every node counts its
+// distinct targets still without a level, and each node that gets a level lowers the count of the
+// nodes linking to it, so the nodes of the next pass are exactly those whose count reached zero.
+// This gives the same passes as rescanning all remaining nodes in every pass.
+//
+// Cost: O(N log N) to sort the roster of N IDs, O(M) (O(M log N) when the IDs are sparse) to
+// enter the M rows, then O(M + N) for the peeling.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "Conversions.h"
+#include "GraphValidation.h"
+#include "HostAdapter.h"
+#include "MLDebugHelper.h"
+#include "PluginFrame.h"
+#include "TBasicGraph.h"
+
+namespace {
+
+// Distinct source -> target pairs over the positions of the listed nodes: the targets of node a
+// are Targets[Offsets[a]] .. Targets[Offsets[a + 1] - 1], and Blocked[a] is set when one of its
+// targets is not listed. Sources[a] says whether a is the source of any row.
+struct TLinkTable {
+    std::vector<uint32_t> Offsets;
+    std::vector<uint32_t> Targets;
+    std::vector<bool> Blocked;
+    std::vector<bool> Sources;
+};
+
+constexpr uint32_t NoLevel = std::numeric_limits<uint32_t>::max();
+constexpr uint32_t NotListed = std::numeric_limits<uint32_t>::max();
+
+const char* const ResultFieldNames[] = {"NodeIDs", "NodeScores", "Hist", "k", "Average"};
+
+}  // namespace
+
+const mxArray* pInputGraph = nullptr;
+uint32_t MaxDeapth = 0;
+uint32_t NumberOfNodes = 0;
+uint32_t NumberOfLinksInGraph = 0;
+// Entry p: the number of nodes that got level p in pass p.
+std::vector<uint32_t> Histogram;
+TLinkTable Links;
+// The level of each listed node, by its position in Nodes; NoLevel for none.
+std::vector<uint32_t> NodeScores;
+// The listed node IDs, ascending and distinct.
+std::vector<uint32_t> Nodes;
+bool DisplayDebugInfo = false;
+TMLDebugHelper MLDebugHelper;
+
+// The rounded IDs of "Data" (sources, then targets), from the check of the input until the links
+// are built.
+static std::vector<uint32_t> RoundedIDs;
+// The MaxDepth argument, or NaN without one; turned into MaxDeapth once the node count is known.
+static double MaxDepthValue = 0.0;
+static bool MaxDepthGiven = false;
+static uint32_t ScoredCount = 0;
+
+static void ForgetState()
+{
+    std::vector<uint32_t>().swap(Histogram);
+    Links = TLinkTable();
+    std::vector<uint32_t>().swap(NodeScores);
+    std::vector<uint32_t>().swap(Nodes);
+    std::vector<uint32_t>().swap(RoundedIDs);
+    pInputGraph = nullptr;
+    MaxDeapth = 0;
+    MaxDepthValue = 0.0;
+    MaxDepthGiven = false;
+    NumberOfNodes = 0;
+    NumberOfLinksInGraph = 0;
+    DisplayDebugInfo = false;
+    ScoredCount = 0;
+    MLDebugHelper.Buffer.clear();
+}
+
+// Fills Nodes from the answer of nwVertexRoster for the graph: every value truncated toward zero,
+// its low 32 bits the ID, repeats once.
+static void ReadRoster(const mxArray* graph)
+{
+    mxArray* in[1] = {const_cast<mxArray*>(graph)};
+    mxArray* out[1] = {nullptr};
+    mexCallMATLAB(1, out, 1, in, "nwVertexRoster");
+    struct TAnswer {
+        mxArray* Array;
+        ~TAnswer() { mxDestroyArray(Array); }
+    } answer{out[0]};
+    const mxArray* roster = answer.Array;
+    if (roster == nullptr || !mxIsDouble(roster) || mxIsComplex(roster) || mxIsSparse(roster) ||
+        mxGetNumberOfDimensions(roster) != 2 || (!mxIsEmpty(roster) && mxGetM(roster) != 1 && mxGetN(roster) != 1)) {
+        RaiseError("nwVertexRoster must return a real full double vector of node IDs.");
+    }
+    const std::size_t count = mxGetNumberOfElements(roster);
+    const double* values = mxGetPr(roster);
+    Nodes.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        Nodes[i] = LowBits32(DoubleToInt64(values[i]));
+    }
+    std::sort(Nodes.begin(), Nodes.end());
+    Nodes.erase(std::unique(Nodes.begin(), Nodes.end()), Nodes.end());
+    Nodes.shrink_to_fit();
+}
+
+// The position in Nodes of every ID of ids, or NotListed. A direct table serves when the largest
+// ID is in proportion to the number of IDs; otherwise each ID is searched.
+static void PositionsInNodes(std::vector<uint32_t>& ids, uint32_t maxID)
+{
+    if (ids.empty()) {
+        return;
+    }
+    if (static_cast<uint64_t>(maxID) <= 4 * static_cast<uint64_t>(ids.size() + Nodes.size())) {
+        std::vector<uint32_t> position(static_cast<std::size_t>(maxID) + 1, NotListed);
+        for (std::size_t i = 0; i < Nodes.size() && Nodes[i] <= maxID; ++i) {
+            position[Nodes[i]] = static_cast<uint32_t>(i);
+        }
+        for (uint32_t& id : ids) {
+            id = position[id];
+        }
+        return;
+    }
+    for (uint32_t& id : ids) {
+        const auto at = std::lower_bound(Nodes.begin(), Nodes.end(), id);
+        id = at != Nodes.end() && *at == id ? static_cast<uint32_t>(at - Nodes.begin()) : NotListed;
+    }
+}
+
+// Builds Links from the rows of "Data" whose source is listed: each node's distinct listed
+// targets, and whether it has an unlisted one.
+static void BuildLinks()
+{
+    const std::size_t n = Nodes.size();
+    const std::size_t rows = NumberOfLinksInGraph;
+    const uint32_t* sources = RoundedIDs.data();
+    const uint32_t* targets = RoundedIDs.data() + rows;
+    Links.Offsets.assign(n + 1, 0);
+    Links.Blocked.assign(n, false);
+    Links.Sources.assign(n, false);
+    for (std::size_t r = 0; r < rows; ++r) {
+        const uint32_t a = sources[r];
+        if (a == NotListed) {
+            continue;
+        }
+        Links.Sources[a] = true;
+        if (targets[r] == NotListed) {
+            Links.Blocked[a] = true;
+        } else {
+            ++Links.Offsets[a + 1];
+        }
+    }
+    for (std::size_t a = 0; a < n; ++a) {
+        Links.Offsets[a + 1] += Links.Offsets[a];
+    }
+    std::vector<uint32_t> fill(Links.Offsets.begin(), Links.Offsets.end() - 1);
+    std::vector<uint32_t> targetsOf(Links.Offsets.back());
+    for (std::size_t r = 0; r < rows; ++r) {
+        const uint32_t a = sources[r];
+        if (a != NotListed && targets[r] != NotListed) {
+            targetsOf[fill[a]++] = targets[r];
+        }
+    }
+    // Keep each node's targets once: mark[b] holds 1 + the last node that listed b.
+    std::vector<uint32_t> mark(n, 0);
+    Links.Targets.clear();
+    Links.Targets.reserve(targetsOf.size());
+    uint32_t begin = 0;
+    for (std::size_t a = 0; a < n; ++a) {
+        const uint32_t end = Links.Offsets[a + 1];
+        Links.Offsets[a] = static_cast<uint32_t>(Links.Targets.size());
+        for (uint32_t e = begin; e < end; ++e) {
+            const uint32_t b = targetsOf[e];
+            if (mark[b] != a + 1) {
+                mark[b] = static_cast<uint32_t>(a + 1);
+                Links.Targets.push_back(b);
+            }
+        }
+        begin = end;
+    }
+    Links.Offsets[n] = static_cast<uint32_t>(Links.Targets.size());
+}
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    ForgetState();
+    if (nrhs < 1 || nrhs > 3) {
+        mexErrMsgTxt("One, two or three input arguments required.");
+    }
+    if (nlhs > 1) {
+        mexErrMsgTxt("Up to one output arguments required.");
+    }
+    pInputGraph = prhs[0];
+    TBasicGraph::CheckIfGraph(pInputGraph);
+    const TGraphData data = ValidateGraphData(pInputGraph, 2, EIdRounding::HalfUp, &RoundedIDs);
+    // The options are checked before the roster is asked for; an empty one counts as absent.
+    if (ArgGiven(nrhs, prhs, 1)) {
+        MaxDepthValue = ReadScalar(prhs[1], "MaxDepth");
+        MaxDepthGiven = true;
+        if (std::isfinite(MaxDepthValue) && RoundHalfUp(MaxDepthValue) < 0) {
+            RaiseError("MaxDepth must be at least 0; got %s.", FormatNumber(MaxDepthValue).Text);
+        }
+    }
+    if (ArgGiven(nrhs, prhs, 2)) {
+        DisplayDebugInfo = ReadScalar(prhs[2], "DisplayDebugInfo") > 0.5;
+    }
+    ReadRoster(pInputGraph);
+    NumberOfNodes = static_cast<uint32_t>(Nodes.size());
+    if (!MaxDepthGiven || std::isinf(MaxDepthValue) || MaxDepthValue > NumberOfNodes) {
+        MaxDeapth = NumberOfNodes;
+    } else {
+        MaxDeapth = LowBits32(RoundHalfUp(MaxDepthValue));  // NaN gives 0
+    }
+    NumberOfLinksInGraph = data.Rows;
+    PositionsInNodes(RoundedIDs, data.MaxNodeID);
+}
+
+extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
+{
+    BuildLinks();
+    std::vector<uint32_t>().swap(RoundedIDs);
+    Histogram.assign(static_cast<std::size_t>(MaxDeapth) + 1, 0);
+}
+
+extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
+{
+    const std::size_t n = Nodes.size();
+    NodeScores.assign(n, NoLevel);
+    // pending[a]: the distinct targets of a without a level, plus one for an unlisted target.
+    std::vector<uint32_t> pending(n);
+    for (std::size_t a = 0; a < n; ++a) {
+        pending[a] = Links.Offsets[a + 1] - Links.Offsets[a] + (Links.Blocked[a] ? 1 : 0);
+    }
+    // The nodes that link to each node, once per distinct pair.
+    std::vector<uint32_t> inOffsets(n + 1, 0);
+    for (uint32_t b : Links.Targets) {
+        ++inOffsets[b + 1];
+    }
+    for (std::size_t b = 0; b < n; ++b) {
+        inOffsets[b + 1] += inOffsets[b];
+    }
+    std::vector<uint32_t> linkers(Links.Targets.size());
+    {
+        std::vector<uint32_t> fill(inOffsets.begin(), inOffsets.end() - 1);
+        for (std::size_t a = 0; a < n; ++a) {
+            for (uint32_t e = Links.Offsets[a]; e < Links.Offsets[a + 1]; ++e) {
+                linkers[fill[Links.Targets[e]]++] = static_cast<uint32_t>(a);
+            }
+        }
+    }
+    // Pass 0: the nodes without out-links, in ascending ID.
+    std::vector<uint32_t> leaves;
+    for (std::size_t a = 0; a < n; ++a) {
+        if (!Links.Sources[a]) {
+            if (DisplayDebugInfo) {
+                MLDebugHelper << "Oups..." << static_cast<unsigned int>(Nodes[a]) << mlFlush;
+            }
+            leaves.push_back(static_cast<uint32_t>(a));
+        }
+    }
+    std::size_t remaining = n;
+    std::vector<uint32_t> next;
+    uint32_t p = 0;
+    for (;;) {
+        Histogram[p] = static_cast<uint32_t>(leaves.size());
+        next.clear();
+        for (uint32_t a : leaves) {
+            NodeScores[a] = p;
+            for (uint32_t e = inOffsets[a]; e < inOffsets[a + 1]; ++e) {
+                if (--pending[linkers[e]] == 0) {
+                    next.push_back(linkers[e]);
+                }
+            }
+        }
+        remaining -= leaves.size();
+        ScoredCount += static_cast<uint32_t>(leaves.size());
+        if (remaining == 0 || leaves.empty() || static_cast<uint64_t>(p) + 1 > MaxDeapth) {
+            break;
+        }
+        // The order of a pass's leaves changes nothing: they all get the same level.
+        leaves.swap(next);
+        ++p;
+    }
+    if (DisplayDebugInfo) {
+        MLDebugHelper << "Nodes Left=" << static_cast<unsigned int>(remaining) << ". Last Value= "
+                      << static_cast<unsigned int>(Histogram[p]) << " .Deapth=" << static_cast<unsigned int>(p + 1)
+                      << mlFlush;
+    }
+    MaxDeapth = p + 1;
+}
+
+extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
+{
+    const std::size_t n = Nodes.size();
+    const std::size_t passes = MaxDeapth;
+    mxArray* result = mxCreateStructMatrix(1, 1, 5, const_cast<const char**>(ResultFieldNames));
+    mxArray* ids = mxCreateDoubleMatrix(n, 1, mxREAL);
+    mxArray* scores = mxCreateDoubleMatrix(n, 1, mxREAL);
+    mxArray* hist = mxCreateDoubleMatrix(passes + 1, 1, mxREAL);
+    mxArray* k = mxCreateDoubleMatrix(passes + 1, 1, mxREAL);
+    double* kValues = mxGetPr(k);
+    for (std::size_t l = 0; l <= passes; ++l) {
+        kValues[l] = static_cast<double>(l);
+    }
+    if (DisplayDebugInfo) {
+        MLDebugHelper << "Number of scored nodes: " << static_cast<unsigned int>(ScoredCount) << mlFlush;
+    }
+    double* idValues = mxGetPr(ids);
+    double* scoreValues = mxGetPr(scores);
+    double* histValues = mxGetPr(hist);
+    double sum = 0.0;
+    uint32_t scored = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        idValues[i] = Nodes[i];
+        const uint32_t level = NodeScores[i];
+        if (level == NoLevel) {
+            scoreValues[i] = mxGetNaN();
+        } else {
+            scoreValues[i] = level;
+            histValues[level] += 1;
+            sum += level;
+            ++scored;
+        }
+    }
+    mxSetField(result, 0, "NodeIDs", ids);
+    mxSetField(result, 0, "NodeScores", scores);
+    mxSetField(result, 0, "Hist", hist);
+    mxSetField(result, 0, "k", k);
+    mxSetField(result, 0, "Average", mxCreateDoubleScalar(scored == 0 ? mxGetNaN() : sum / scored));
+    ForgetState();
+    SetOutput(nlhs, plhs, 0, result);
+}
