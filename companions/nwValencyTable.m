@@ -1,9 +1,9 @@
 function T = nwValencyTable(G)
 %NWVALENCYTABLE In- and out-degree of every node of a Graph.
 %   T = nwValencyTable(G) returns an R-by-3 double matrix [ID in-degree out-degree] for the IDs
-%   1 to R, R being the largest ID in columns 1 and 2 of G.Data after rounding with floor(x + 0.5).
+%   1 to R, R being the largest ID in columns 1 and 2 of G(1).Data after rounding with floor(x + 0.5).
 %   Every row of G.Data counts, repeats and self-loops included.
-  ends = floor(G.Data(:, 1:2) + 0.5);
+  ends = floor(G(1).Data(:, 1:2) + 0.5);
   if isempty(ends)
     T = zeros(0, 3);
     return;
