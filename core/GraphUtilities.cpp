@@ -82,6 +82,9 @@ uint32_t BuildLists(const TRowIDs& rows, EDirection direction, TNodeLists& links
     const uint32_t n = rows.NodeCount;
     const std::size_t slots = static_cast<std::size_t>(n) + 2;
     const std::size_t count = direction == dirBoth ? 2 * rows.Rows : rows.Rows;
+    const double perNode = 2 * sizeof(uint32_t) + sizeof(std::vector<uint32_t>) +
+                           (weights != nullptr ? sizeof(std::vector<double>) : 0);
+    RequireMemory(static_cast<double>(slots) * perNode + 2.0 * static_cast<double>(count) * sizeof(TEntry));
 
     std::vector<uint32_t> neighbourStart(slots, 0);
     std::vector<uint32_t> ownerStart(slots, 0);
@@ -171,6 +174,7 @@ uint32_t GraphNodeDegrees(const mxArray* graph, EDirection direction, std::vecto
         return n;
     }
     const TRowIDs rows = ReadRowIDs(graph, false);
+    RequireMemory(static_cast<double>(rows.NodeCount) * sizeof(uint32_t));
     degrees.assign(rows.NodeCount, 0);
     rows.ForEachEntry(direction, [&](uint32_t owner, uint32_t, std::size_t) { ++degrees[owner - 1]; });
     return rows.NodeCount;
@@ -186,8 +190,8 @@ std::vector<uint32_t> DoMexToVectorOfIDs(const mxArray* ids)
     const std::size_t count = mxGetNumberOfElements(ids);
     result.reserve(count);
     if (mxIsSparse(ids)) {
-        for (std::size_t i = 0; i < count; ++i) {
-            result.push_back(LowBits32(RoundHalfUp(ElementValue(ids, i))));
+        for (double value : ElementValues(ids)) {
+            result.push_back(LowBits32(RoundHalfUp(value)));
         }
         return result;
     }

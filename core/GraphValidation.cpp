@@ -4,8 +4,7 @@
 
 #include "HostAdapter.h"
 
-TGraphData ValidateGraphData(const mxArray* graph, unsigned columnsRead, EIdRounding rounding,
-                             std::vector<uint32_t>* ids)
+const mxArray* ValidateGraphShape(const mxArray* graph, unsigned columnsRead)
 {
     if (graph == nullptr || !mxIsStruct(graph) || mxGetNumberOfElements(graph) == 0) {
         RaiseError("Graph must be a struct with at least one element.");
@@ -17,6 +16,21 @@ TGraphData ValidateGraphData(const mxArray* graph, unsigned columnsRead, EIdRoun
     if (!mxIsDouble(data) || mxIsComplex(data) || mxIsSparse(data) || mxGetNumberOfDimensions(data) != 2) {
         RaiseError("Graph.Data must be a real full double matrix.");
     }
+    const std::size_t rows = mxGetM(data);
+    if (rows >= 2147483648u) {
+        RaiseError("Graph.Data must have fewer than 2147483648 rows; got %zu.", rows);
+    }
+    if (rows > 0 && mxGetN(data) < columnsRead) {
+        RaiseError("Graph.Data must have at least %u columns; got %zu.", columnsRead, mxGetN(data));
+    }
+    return data;
+}
+
+TGraphData ValidateGraphData(const mxArray* graph, unsigned columnsRead, EIdRounding rounding,
+                             std::vector<uint32_t>* ids)
+{
+    // The IDs are always read.
+    const mxArray* data = ValidateGraphShape(graph, columnsRead < 2 ? 2 : columnsRead);
     TGraphData result;
     if (ids != nullptr) {
         ids->clear();
@@ -24,16 +38,6 @@ TGraphData ValidateGraphData(const mxArray* graph, unsigned columnsRead, EIdRoun
     const std::size_t rows = mxGetM(data);
     if (rows == 0) {
         return result;
-    }
-    if (rows >= 2147483648u) {
-        RaiseError("Graph.Data must have fewer than 2147483648 rows; got %zu.", rows);
-    }
-    const std::size_t columns = mxGetN(data);
-    if (columnsRead < 2) {
-        columnsRead = 2;  // the IDs are always read
-    }
-    if (columns < columnsRead) {
-        RaiseError("Graph.Data must have at least %u columns; got %zu.", columnsRead, columns);
     }
     const double* values = mxGetPr(data);
     if (ids != nullptr) {

@@ -24,6 +24,11 @@ struct TGraphData {
     uint32_t MaxNodeID = 0;          // the largest rounded ID of columns 1 and 2; 0 without rows
 };
 
+// The shape checks of ValidateGraphData alone, for the commands that convert the IDs of "Data"
+// themselves: element 1 of graph has a "Data" field holding a real full double matrix of fewer
+// than 2^31 rows and, when it has rows, at least columnsRead columns. Gives that "Data".
+const mxArray* ValidateGraphShape(const mxArray* graph, unsigned columnsRead);
+
 // Checks element 1 of graph: a "Data" field holding a real full double matrix of fewer than 2^31
 // rows and at least columnsRead columns, whose IDs in columns 1 and 2 are finite and round to 1 ..
 // MaxGraphNodeID. Raises an error that names the problem (and the row of a bad ID) otherwise.

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include <unistd.h>
+
 #ifdef HAVE_OCTAVE
 #include "quit.h"
 #endif
@@ -37,6 +39,15 @@ int ReadString(const mxArray* text, char* buffer, std::size_t capacity)
     std::memcpy(buffer, whole.data(), kept);
     buffer[kept] = '\0';
     return kept < length ? 1 : 0;
+}
+
+void RequireMemory(double bytes)
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && pageSize > 0 && bytes > static_cast<double>(pages) * static_cast<double>(pageSize)) {
+        throw std::bad_alloc();
+    }
 }
 
 bool ArgGiven(int nrhs, const mxArray* prhs[], int k)
@@ -95,6 +106,29 @@ double ElementValue(const mxArray* array, std::size_t i)
         }
     }
     return 0.0;
+}
+
+std::vector<double> ElementValues(const mxArray* array)
+{
+    const std::size_t count = mxGetNumberOfElements(array);
+    if (!mxIsSparse(array)) {
+        std::vector<double> values(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            values[i] = FullElement(array, i);
+        }
+        return values;
+    }
+    std::vector<double> values(count, 0.0);
+    const std::size_t rows = mxGetM(array);
+    const std::size_t columns = mxGetN(array);
+    const mwIndex* ir = mxGetIr(array);
+    const mwIndex* jc = mxGetJc(array);
+    for (std::size_t c = 0; c < columns; ++c) {
+        for (mwIndex k = jc[c]; k < jc[c + 1]; ++k) {
+            values[c * rows + static_cast<std::size_t>(ir[k])] = FullElement(array, static_cast<std::size_t>(k));
+        }
+    }
+    return values;
 }
 
 double ReadScalar(const mxArray* option, const char* name)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "PluginFrame.h"
 
@@ -25,6 +26,10 @@ bool IsReadableAsNumbers(const mxArray* array);
 // complex array, and the full value of a sparse one.
 double ElementValue(const mxArray* array, std::size_t i);
 
+// Every element of a numeric, logical or char array, by value as ElementValue gives it, in
+// storage order; a sparse array is read in one pass over its stored values.
+std::vector<double> ElementValues(const mxArray* array);
+
 // The first element of an option, by value. An empty option or one that holds no numbers
 // (cell, struct, ...) raises an error naming the option.
 double ReadScalar(const mxArray* option, const char* name);
@@ -35,6 +40,11 @@ const mxArray* GetStructField(const mxArray* array, std::size_t index, const cha
 
 // A copy that shares no data with the original, also for structs and cells.
 mxArray* DeepCopy(const mxArray* array);
+
+// Ends the command with its out-of-memory error when a working set of about bytes would not fit
+// in the machine's physical memory. Linux grants such requests and then ends the whole host
+// process when the memory is touched, so the test must come before the allocation.
+void RequireMemory(double bytes);
 
 // Stores output k when the host has room for it (max(nlhs, 1) slots); otherwise destroys it.
 void SetOutput(int nlhs, mxArray* plhs[], int k, mxArray* value);

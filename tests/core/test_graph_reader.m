@@ -118,3 +118,9 @@
 %! for k = 1:rows(cases)
 %!   assert(nwtest_error(@() nwGeodesicTrees(G, cases{k, 1})), [prefix cases{k, 2} '.']);
 %! end
+
+%!test  # lists for more nodes than the machine could hold end with the memory error, at once
+%! G = nwtest_graph([1 4294967294; 2 1]);
+%! assert(nwtest_error(@() nwCoreProbe('links', G, 'both')), 'nwCoreProbe: Not enough memory to complete the command.');
+%! assert(nwtest_error(@() nwSurferScore(G)), 'nwSurferScore: Not enough memory to complete the command.');
+%! assert(nwCoreProbe('maxid', G), 4294967294);

@@ -1,0 +1,7 @@
+// nwTieShare: mutual link weight shares. See EvaluateTieShare.cpp.
+#include "PluginFrame.h"
+
+void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
+{
+    RunPluginStages(nlhs, plhs, nrhs, prhs);
+}
