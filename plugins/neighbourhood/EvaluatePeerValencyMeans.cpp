@@ -151,6 +151,8 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 
 extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
 {
+    // The position table, and the degree table of nwValencyTable: three doubles per ID.
+    RequireMemory((static_cast<double>(MaxDataID) + 1) * (sizeof(uint32_t) + 3 * sizeof(double)));
     ListedPosition.assign(static_cast<std::size_t>(MaxDataID) + 1, 0);
     if (pNodeIDs != nullptr && !mxIsEmpty(pNodeIDs)) {
         NodeIDsVector = ReadNodeIDsByValue(pNodeIDs, "NodeIDs");

@@ -123,6 +123,8 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
     if (pNodeIDs != nullptr && !mxIsEmpty(pNodeIDs)) {
         NodeIDsVector = ReadNodeIDsByValue(pNodeIDs, "NodeIDs");
     } else {
+        // Every ID is listed, and gets its rows in the two histograms: six doubles.
+        RequireMemory(static_cast<double>(MaxDataID) * (sizeof(uint32_t) + 6 * sizeof(double)));
         NodeIDsVector.resize(MaxDataID);
         for (uint32_t id = 1; id <= MaxDataID; ++id) {
             NodeIDsVector[id - 1] = id;

@@ -213,3 +213,7 @@
 %!            net.undirected_connectivity, 1e-12);
 %!   end
 %! end
+
+%!test  # an ID near the largest asks for more than the machine holds: the memory error, at once
+%! G = nwtest_graph([1 4294967294; 2 1]);
+%! assert(nwtest_error(@() nwPeerValencyMeans(G)), 'nwPeerValencyMeans: Not enough memory to complete the command.');

@@ -113,3 +113,7 @@
 %!   expected(sub2ind(size(expected), c(:, 3) + 1, 2 * (c(:, 1) - 1) + c(:, 2))) = c(:, 4);
 %!   assert(NDH, expected, 1e-12);
 %! end
+
+%!test  # every ID up to one near the largest asks for more than the machine holds: the memory error
+%! G = nwtest_graph([1 4294967294; 2 1]);
+%! nwtest_bad_inputs('nwValencyHistograms', {{G}, {'Not enough memory to complete the command.', 2}});
