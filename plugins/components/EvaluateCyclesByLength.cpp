@@ -1,0 +1,268 @@
+// Directed cycles that close a shortest path, grouped by their number of nodes.
+//
+// [ByLength, Counts] = nwCyclesByLength(Graph [, SkipTrivialCircles])
+//
+// The graph is loaded with the direction 'direct' (repeated rows collapse, weights are not read).
+// For every source s and every link u -> s whose start u is reachable from s, each shortest path
+// [s, ..., u] together with that link is a cycle. A cycle is stored once, as its node sequence
+// along its links from its smallest node on, however many of its nodes and shortest paths lead to
+// it. With SkipTrivialCircles set, cycles of one or two nodes (self-loops and pairs of opposite
+// links) are left out.
+//
+// Method: from every source s that has in-links, a breadth-first search gives the distance of
+// every node, and stops once every in-neighbour of s is reached. Then for every in-neighbour u
+// of s that was reached, the shortest paths from s to u are enumerated backwards from u over the
+// in-lists, stepping from a node at distance d only to its in-neighbours at distance d - 1, by an
+// explicit stack; every node met on the way lies on a shortest path, so the enumeration does no
+// work beyond the paths it yields. No path is held but the one under construction.
+//
+// Cost: O(N (N + L)) for the searches, plus O(k) per shortest path of k nodes that closes a cycle
+// and O(k log C) to merge it into the C cycles of its length. Memory: O(N + L) plus the cycles.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "HostAdapter.h"
+#include "PluginFrame.h"
+#include "TStaticGraph.h"
+
+uint32_t SourceNodeNumber = UINT32_MAX;
+TStaticGraph Graph;
+const mxArray* pInputGraph = nullptr;
+uint32_t NumberOfLinksInGraph = 0;
+// Every cycle found, under its number of nodes: Circles[k] is the set of the cycles of k nodes,
+// in lexicographic order.
+std::vector<std::set<std::vector<uint32_t>>> Circles;
+bool SkipTrivialCircles = false;
+
+namespace {
+
+// The in-list of every node (slot = ID - 1): the sources of its links, ascending, without repeats.
+TNodeLists InLinks;
+// Per node (slot = ID - 1): its distance from the current source; Unreached when the search did
+// not get there.
+std::vector<uint32_t> Distance;
+
+// Per node (slot = ID - 1): 1 for the in-neighbours of the current source while its distances
+// are sought, else 0.
+std::vector<uint8_t> IsTarget;
+
+constexpr uint32_t Unreached = UINT32_MAX;
+
+// A step of the backward enumeration: a node of the path and the position in its in-list of the
+// next predecessor to try.
+struct TStepFrame {
+    uint32_t Node;
+    std::size_t Next;
+};
+
+void BuildInLinks()
+{
+    const TNodeLists& out = Graph.NodeLinks;
+    std::vector<std::size_t> degree(out.size(), 0);
+    for (const std::vector<uint32_t>& list : out) {
+        for (uint32_t w : list) {
+            ++degree[w - 1];
+        }
+    }
+    InLinks.assign(out.size(), std::vector<uint32_t>());
+    for (std::size_t v = 0; v < out.size(); ++v) {
+        InLinks[v].reserve(degree[v]);
+    }
+    for (std::size_t v = 0; v < out.size(); ++v) {
+        for (uint32_t w : out[v]) {
+            InLinks[w - 1].push_back(static_cast<uint32_t>(v + 1));  // ascending: v runs upwards
+        }
+    }
+}
+
+// Breadth-first distances from s over the out-lists, until every in-neighbour of s has one.
+// queue receives the nodes reached, in the order reached; their Distance entries are to be reset.
+void FindDistances(uint32_t s, std::vector<uint32_t>& queue)
+{
+    const TNodeLists& out = Graph.NodeLinks;
+    const std::vector<uint32_t>& targets = InLinks[s - 1];
+    std::size_t waiting = 0;
+    for (uint32_t u : targets) {
+        if (u != s) {
+            IsTarget[u - 1] = 1;
+            ++waiting;
+        }
+    }
+    queue.assign(1, s);
+    Distance[s - 1] = 0;
+    for (std::size_t head = 0; head < queue.size() && waiting > 0; ++head) {
+        const uint32_t v = queue[head];
+        const uint32_t next = Distance[v - 1] + 1;
+        for (uint32_t w : out[v - 1]) {
+            if (Distance[w - 1] == Unreached) {
+                Distance[w - 1] = next;
+                queue.push_back(w);
+                if (IsTarget[w - 1] && --waiting == 0) {
+                    break;
+                }
+            }
+        }
+    }
+    for (uint32_t u : targets) {
+        IsTarget[u - 1] = 0;
+    }
+}
+
+// Stores the cycle made of path (nodes in link order, read backwards: path.back() is s) and the
+// link back to s, rotated to begin at its smallest node.
+void RecordCycle(const std::vector<uint32_t>& reversed, std::vector<uint32_t>& cycle)
+{
+    cycle.assign(reversed.rbegin(), reversed.rend());
+    std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
+    const std::size_t k = cycle.size();
+    if (Circles.size() <= k) {
+        Circles.resize(k + 1);
+    }
+    Circles[k].insert(cycle);
+}
+
+// Every shortest path from s to u, each with the link u -> s, as cycles. The path is built
+// backwards, from u down to s.
+void EnumerateClosedPaths(uint32_t s, uint32_t u, std::vector<uint32_t>& path, std::vector<TStepFrame>& stack,
+                          std::vector<uint32_t>& cycle)
+{
+    path.assign(1, u);
+    stack.assign(1, TStepFrame{u, 0});
+    while (!stack.empty()) {
+        TStepFrame& frame = stack.back();
+        const uint32_t v = frame.Node;
+        if (v == s) {
+            RecordCycle(path, cycle);
+            stack.pop_back();
+            path.pop_back();
+            continue;
+        }
+        const uint32_t wanted = Distance[v - 1] - 1;
+        const std::vector<uint32_t>& in = InLinks[v - 1];
+        std::size_t next = frame.Next;
+        while (next < in.size() && Distance[in[next] - 1] != wanted) {
+            ++next;
+        }
+        if (next == in.size()) {
+            stack.pop_back();
+            path.pop_back();
+            continue;
+        }
+        frame.Next = next + 1;
+        const uint32_t p = in[next];
+        path.push_back(p);
+        stack.push_back({p, 0});
+    }
+}
+
+void ForgetState()
+{
+    Graph.Clear();
+    std::vector<std::set<std::vector<uint32_t>>>().swap(Circles);
+    TNodeLists().swap(InLinks);
+    std::vector<uint32_t>().swap(Distance);
+    std::vector<uint8_t>().swap(IsTarget);
+    NumberOfLinksInGraph = 0;
+}
+
+}  // namespace
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    ForgetState();
+    pInputGraph = nullptr;
+    if (nrhs != 1 && nrhs != 2) {
+        mexErrMsgTxt(" one or two input arguments required.");
+    }
+    if (nlhs > 2) {
+        mexErrMsgTxt("one or two output arguments allowed.");
+    }
+    pInputGraph = prhs[0];
+    TBasicGraph::CheckIfGraph(pInputGraph);
+}
+
+extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    Graph.SetDir(dirDirect, false);
+    Graph.Assign(pInputGraph);
+    // floor(x), not rounded: 0.9 is false, -0.2 and NaN are true. An empty flag is false.
+    SkipTrivialCircles = false;
+    if (nrhs >= 2 && !(IsReadableAsNumbers(prhs[1]) && mxIsEmpty(prhs[1]))) {
+        SkipTrivialCircles = std::floor(ReadScalar(prhs[1], "SkipTrivialCircles")) != 0.0;
+    }
+    Graph.SortNodes();
+    NumberOfLinksInGraph = Graph.LinkCount;
+}
+
+extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
+{
+    const uint32_t n = Graph.NodeCount;
+    BuildInLinks();
+    Distance.assign(n, Unreached);
+    IsTarget.assign(n, 0);
+    // A trivial cycle closes a path of one or two nodes, from a node at distance 0 or 1.
+    const uint32_t shortest = SkipTrivialCircles ? 2 : 0;
+    std::vector<uint32_t> queue;
+    std::vector<uint32_t> path;
+    std::vector<TStepFrame> stack;
+    std::vector<uint32_t> cycle;
+    for (uint32_t s = 1; s <= n; ++s) {
+        SourceNodeNumber = s;
+        if (InLinks[s - 1].empty()) {
+            continue;
+        }
+        FindDistances(s, queue);
+        for (uint32_t u : InLinks[s - 1]) {
+            const uint32_t d = Distance[u - 1];
+            if (d != Unreached && d >= shortest) {
+                EnumerateClosedPaths(s, u, path, stack, cycle);
+            }
+        }
+        for (uint32_t v : queue) {
+            Distance[v - 1] = Unreached;
+        }
+    }
+    TNodeLists().swap(InLinks);
+    std::vector<uint32_t>().swap(Distance);
+    std::vector<uint8_t>().swap(IsTarget);
+}
+
+extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
+{
+    std::vector<std::size_t> lengths;
+    for (std::size_t k = 0; k < Circles.size(); ++k) {
+        if (!Circles[k].empty()) {
+            lengths.push_back(k);
+        }
+    }
+    const std::size_t count = lengths.size();
+    const char* fields[] = {"CircleLength", "NumberOfCircles", "Circles"};
+    mxArray* byLength = mxCreateStructMatrix(count, 1, 3, fields);
+    double* counts = nullptr;
+    if (nlhs == 2) {
+        plhs[1] = mxCreateDoubleMatrix(1, count + 1, mxREAL);
+        counts = mxGetPr(plhs[1]);
+    }
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::size_t k = lengths[n];
+        std::set<std::vector<uint32_t>>& cycles = Circles[k];
+        const std::size_t c = cycles.size();
+        mxArray* matrix = mxCreateDoubleMatrix(k, c, mxREAL);
+        double* values = mxGetPr(matrix);
+        for (const std::vector<uint32_t>& one : cycles) {
+            values = std::copy(one.begin(), one.end(), values);
+        }
+        std::set<std::vector<uint32_t>>().swap(cycles);
+        if (counts != nullptr) {
+            counts[n] = static_cast<double>(c);
+        }
+        mxSetField(byLength, n, "CircleLength", mxCreateDoubleScalar(static_cast<double>(k)));
+        mxSetField(byLength, n, "NumberOfCircles", mxCreateDoubleScalar(static_cast<double>(c)));
+        mxSetField(byLength, n, "Circles", matrix);
+    }
+    ForgetState();
+    SetOutput(nlhs, plhs, 0, byLength);
+}

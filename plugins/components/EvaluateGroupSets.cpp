@@ -1,0 +1,329 @@
+// Clusters grown from neighbourhoods: a cover of the nodes by the sets reachable from seeds.
+//
+// [Clusters, Sizes] = nwGroupSets(Graph [, Direction])
+//
+// The nodes are the IDs that occur in columns 1 and 2 of "Data"; the weights are not read. The
+// seed of each cluster is the smallest node that no earlier cluster holds, and the cluster is
+// every node reachable from it along the links in the chosen direction ('direct': source to
+// target, 'inverse': target to source, 'both': either way), the seed included. Under 'both' the
+// clusters are the connected components, disjoint; under 'direct' and 'inverse' a cluster may hold
+// nodes of earlier ones. A warning line with running counts is issued for every cluster.
+//
+// Method: the IDs are numbered 1..K densely in ascending order (which keeps their order), and the
+// links become one list per node number. Under 'both' one breadth-first pass labels every
+// component; the members of each component are then collected in ascending order by one sweep
+// over the node numbers. Under 'direct' and 'inverse' each cluster is grown by its own
+// breadth-first search, which marks its members with the cluster's number, so that the marks
+// never need clearing.
+//
+// Cost: O(L + K) time and memory under 'both', for L rows over K distinct IDs, plus O(L log L)
+// for the numbering when the largest ID is far above the number of rows. Under 'direct' and
+// 'inverse' every cluster costs a search of what it reaches: O(C (L + K)) for C clusters at
+// worst, as large as the output can be.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "GraphValidation.h"
+#include "HostAdapter.h"
+#include "PluginFrame.h"
+#include "TBasicGraph.h"
+
+// One list of node numbers per node number 0..K (list 0 stays empty), stored end to end: the list
+// of u is Entries[Offsets[u]] .. Entries[Offsets[u + 1] - 1]. Positions fit 64 bits; under 'both'
+// a list holds up to 2 entries per row.
+struct TNumberLists {
+    std::vector<std::size_t> Offsets;
+    std::vector<uint32_t> Entries;
+};
+
+int32_t Direction = -1;
+const mxArray* pInputGraph = nullptr;
+mxArray* Result = nullptr;
+uint32_t NumberOfLinksInGraph = 0;
+// The clusters in the order they are found, each the ascending list of its members' numbers.
+std::vector<std::vector<uint32_t>> Clusters;
+// Per node number 0..K: true while no cluster holds the node (slot 0 is not a node); kept up to
+// date by the search under 'direct' and 'inverse', whose seeds it gives.
+std::vector<bool> NodesList;
+// The neighbours of every node number in the chosen direction (repeats kept; they change nothing).
+TNumberLists Links;
+char DummyStr[256];
+
+namespace {
+
+// The rounded IDs of "Data" (sources, then targets) from the check of the input until the lists
+// are built.
+std::vector<uint32_t> RoundedIDs;
+// The distinct IDs of "Data", ascending: node number k is the ID PresentIDs[k - 1].
+std::vector<uint32_t> PresentIDs;
+
+// Replaces each ID of ids by its rank among the distinct IDs (1 for the smallest) and fills
+// present with the distinct IDs, ascending. A direct table is used when the largest ID is at most
+// twice the number of IDs; otherwise the distinct IDs are sorted and searched.
+void RenumberDensely(std::vector<uint32_t>& ids, std::vector<uint32_t>& present)
+{
+    present.clear();
+    if (ids.empty()) {
+        return;
+    }
+    const uint32_t maxID = *std::max_element(ids.begin(), ids.end());
+    if (static_cast<uint64_t>(maxID) <= 2 * static_cast<uint64_t>(ids.size())) {
+        std::vector<uint32_t> number(static_cast<std::size_t>(maxID) + 1, 0);
+        for (uint32_t id : ids) {
+            number[id] = 1;
+        }
+        for (std::size_t id = 1; id < number.size(); ++id) {
+            if (number[id] != 0) {
+                present.push_back(static_cast<uint32_t>(id));
+                number[id] = static_cast<uint32_t>(present.size());
+            }
+        }
+        for (uint32_t& id : ids) {
+            id = number[id];
+        }
+        return;
+    }
+    present = ids;
+    std::sort(present.begin(), present.end());
+    present.erase(std::unique(present.begin(), present.end()), present.end());
+    present.shrink_to_fit();
+    for (uint32_t& id : ids) {
+        id = static_cast<uint32_t>(std::lower_bound(present.begin(), present.end(), id) - present.begin()) + 1;
+    }
+}
+
+// Adds to the counts of lists (at index u + 1) one entry for every i with from[i] == u.
+void CountEntries(std::vector<std::size_t>& offsets, const uint32_t* from, uint32_t count)
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        ++offsets[static_cast<std::size_t>(from[i]) + 1];
+    }
+}
+
+// Puts to[i] into the list of from[i] for every i; next[u] is the next free position of list u.
+void FillEntries(TNumberLists& lists, std::vector<std::size_t>& next, const uint32_t* from, const uint32_t* to,
+                 uint32_t count)
+{
+    for (uint32_t i = 0; i < count; ++i) {
+        lists.Entries[next[from[i]]++] = to[i];
+    }
+}
+
+// The lists of the chosen direction over K node numbers, from the rows' numbers.
+void BuildLinks(const uint32_t* sources, const uint32_t* targets, uint32_t rows, uint32_t nodes)
+{
+    std::vector<std::size_t>& offsets = Links.Offsets;
+    offsets.assign(static_cast<std::size_t>(nodes) + 2, 0);
+    const bool forward = Direction != dirInverse;
+    const bool backward = Direction != dirDirect;
+    if (forward) {
+        CountEntries(offsets, sources, rows);
+    }
+    if (backward) {
+        CountEntries(offsets, targets, rows);
+    }
+    for (std::size_t u = 1; u < offsets.size(); ++u) {
+        offsets[u] += offsets[u - 1];
+    }
+    Links.Entries.resize(offsets.back());
+    std::vector<std::size_t> next(offsets.begin(), offsets.end() - 1);
+    if (forward) {
+        FillEntries(Links, next, sources, targets, rows);
+    }
+    if (backward) {
+        FillEntries(Links, next, targets, sources, rows);
+    }
+}
+
+// Grows the cluster of seed by a breadth-first search over Links: every node reached is marked
+// with mark and appended to members (the seed first).
+void FindAllNeighbours(uint32_t seed, uint32_t mark, std::vector<uint32_t>& marks, std::vector<uint32_t>& members)
+{
+    const std::size_t* offsets = Links.Offsets.data();
+    const uint32_t* entries = Links.Entries.data();
+    members.clear();
+    members.push_back(seed);
+    marks[seed] = mark;
+    for (std::size_t head = 0; head < members.size(); ++head) {
+        const uint32_t u = members[head];
+        for (std::size_t e = offsets[u]; e < offsets[u + 1]; ++e) {
+            const uint32_t w = entries[e];
+            if (marks[w] != mark) {
+                marks[w] = mark;
+                members.push_back(w);
+            }
+        }
+    }
+}
+
+// Issues the warning line of one cluster.
+void WarnClusterCounts(uint64_t before, uint64_t after, uint64_t size)
+{
+    std::snprintf(DummyStr, sizeof DummyStr, "List Size: before = %lld, after = %lld, diff=%lld, Neighbours=%lld",
+                  static_cast<long long>(before), static_cast<long long>(after),
+                  static_cast<long long>(before - after), static_cast<long long>(size));
+    mexWarnMsgTxt(DummyStr);
+}
+
+// The connected components, each ascending, by ascending smallest member.
+void FindComponents(uint32_t nodes)
+{
+    std::vector<uint32_t> label(static_cast<std::size_t>(nodes) + 1, 0);
+    std::vector<uint32_t> members;
+    std::vector<uint32_t> sizes;
+    uint32_t count = 0;
+    for (uint32_t s = 1; s <= nodes; ++s) {
+        if (label[s] == 0) {
+            FindAllNeighbours(s, ++count, label, members);
+            sizes.push_back(static_cast<uint32_t>(members.size()));
+        }
+    }
+    std::vector<uint32_t>().swap(members);
+    Clusters.resize(count);
+    for (uint32_t c = 0; c < count; ++c) {
+        Clusters[c].reserve(sizes[c]);
+    }
+    for (uint32_t v = 1; v <= nodes; ++v) {
+        Clusters[label[v] - 1].push_back(v);
+    }
+    uint64_t left = nodes;
+    for (uint32_t c = 0; c < count; ++c) {
+        WarnClusterCounts(left, left - sizes[c], sizes[c]);
+        left -= sizes[c];
+    }
+}
+
+// The clusters of the seeds taken in ascending order among the nodes not yet covered.
+void FindReachableSets(uint32_t nodes)
+{
+    std::vector<uint32_t> marks(static_cast<std::size_t>(nodes) + 1, 0);
+    std::vector<uint32_t> members;
+    uint64_t left = nodes;
+    uint32_t mark = 0;
+    for (uint32_t s = 1; s <= nodes; ++s) {
+        if (!NodesList[s]) {
+            continue;
+        }
+        FindAllNeighbours(s, ++mark, marks, members);
+        const uint64_t before = left;
+        for (uint32_t v : members) {
+            if (NodesList[v]) {
+                NodesList[v] = false;
+                --left;
+            }
+        }
+        // Sorting costs more than one sweep over the marks once a cluster is large.
+        std::vector<uint32_t> cluster;
+        if (members.size() > nodes / 16) {
+            cluster.reserve(members.size());
+            for (uint32_t v = 1; v <= nodes; ++v) {
+                if (marks[v] == mark) {
+                    cluster.push_back(v);
+                }
+            }
+        } else {
+            cluster = members;
+            std::sort(cluster.begin(), cluster.end());
+        }
+        WarnClusterCounts(before, left, cluster.size());
+        Clusters.push_back(std::move(cluster));
+    }
+}
+
+void ForgetState()
+{
+    std::vector<std::vector<uint32_t>>().swap(Clusters);
+    std::vector<bool>().swap(NodesList);
+    std::vector<uint32_t>().swap(PresentIDs);
+    Links = TNumberLists();
+    std::vector<uint32_t>().swap(RoundedIDs);
+    NumberOfLinksInGraph = 0;
+}
+
+}  // namespace
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    pInputGraph = nullptr;
+    Result = nullptr;
+    ForgetState();
+    if (nrhs != 1 && nrhs != 2) {
+        mexErrMsgTxt("One or two input arguments required.");
+    }
+    if (nlhs > 2) {
+        mexErrMsgTxt("Af most two output arguments allowed.");
+    }
+    pInputGraph = prhs[0];
+    TBasicGraph::CheckIfGraph(pInputGraph);
+    if (nrhs < 2) {
+        Direction = dirDirect;
+    } else {
+        if (!mxIsChar(prhs[1])) {
+            mexErrMsgTxt("1 \"Direction\" must be string: either 'direct' or 'inverse' or 'both'.");
+        }
+        char word[16] = {0};
+        ReadString(prhs[1], word, sizeof word);
+        StringToLower(word);
+        if (std::strcmp(word, "direct") == 0) {
+            Direction = dirDirect;
+        } else if (std::strcmp(word, "inverse") == 0) {
+            Direction = dirInverse;
+        } else if (std::strcmp(word, "both") == 0) {
+            Direction = dirBoth;
+        } else {
+            mexErrMsgTxt("\"Direction\" must be string: either 'direct' or 'inverse' or 'both'.");
+        }
+    }
+    NumberOfLinksInGraph = ValidateGraphData(pInputGraph, 2, EIdRounding::HalfUp, &RoundedIDs).Rows;
+}
+
+extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
+{
+    RenumberDensely(RoundedIDs, PresentIDs);
+    const uint32_t nodes = static_cast<uint32_t>(PresentIDs.size());
+    const uint32_t rows = NumberOfLinksInGraph;
+    BuildLinks(RoundedIDs.data(), RoundedIDs.data() + rows, rows, nodes);
+    std::vector<uint32_t>().swap(RoundedIDs);
+    NodesList.assign(static_cast<std::size_t>(nodes) + 1, true);
+    NodesList[0] = false;
+}
+
+extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
+{
+    const uint32_t nodes = static_cast<uint32_t>(PresentIDs.size());
+    if (Direction == dirBoth) {
+        FindComponents(nodes);
+    } else {
+        FindReachableSets(nodes);
+    }
+    Links = TNumberLists();
+}
+
+extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
+{
+    const std::size_t count = Clusters.size();
+    Result = mxCreateCellMatrix(count, 1);
+    double* sizes = nullptr;
+    if (nlhs == 2) {
+        plhs[1] = mxCreateDoubleMatrix(count, 1, mxREAL);
+        sizes = mxGetPr(plhs[1]);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        std::vector<uint32_t>& cluster = Clusters[k];
+        mxArray* column = mxCreateDoubleMatrix(cluster.size(), 1, mxREAL);
+        double* values = mxGetPr(column);
+        for (std::size_t i = 0; i < cluster.size(); ++i) {
+            values[i] = PresentIDs[cluster[i] - 1];
+        }
+        if (sizes != nullptr) {
+            sizes[k] = static_cast<double>(cluster.size());
+        }
+        mxSetCell(Result, k, column);
+        std::vector<uint32_t>().swap(cluster);
+    }
+    ForgetState();
+    SetOutput(nlhs, plhs, 0, Result);
+}
