@@ -1,5 +1,7 @@
 #include "GraphUtilities.h"
 
+#include <algorithm>
+
 #include "Conversions.h"
 #include "GraphValidation.h"
 #include "HostAdapter.h"
@@ -178,6 +180,38 @@ uint32_t GraphNodeDegrees(const mxArray* graph, EDirection direction, std::vecto
     degrees.assign(rows.NodeCount, 0);
     rows.ForEachEntry(direction, [&](uint32_t owner, uint32_t, std::size_t) { ++degrees[owner - 1]; });
     return rows.NodeCount;
+}
+
+void RenumberDensely(std::vector<uint32_t>& ids, std::vector<uint32_t>& present)
+{
+    present.clear();
+    if (ids.empty()) {
+        return;
+    }
+    const uint32_t maxID = *std::max_element(ids.begin(), ids.end());
+    if (static_cast<uint64_t>(maxID) <= 2 * static_cast<uint64_t>(ids.size())) {
+        std::vector<uint32_t> number(static_cast<std::size_t>(maxID) + 1, 0);
+        for (uint32_t id : ids) {
+            number[id] = 1;
+        }
+        for (std::size_t id = 1; id < number.size(); ++id) {
+            if (number[id] != 0) {
+                present.push_back(static_cast<uint32_t>(id));
+                number[id] = static_cast<uint32_t>(present.size());
+            }
+        }
+        for (uint32_t& id : ids) {
+            id = number[id];
+        }
+        return;
+    }
+    present = ids;
+    std::sort(present.begin(), present.end());
+    present.erase(std::unique(present.begin(), present.end()), present.end());
+    present.shrink_to_fit();
+    for (uint32_t& id : ids) {
+        id = static_cast<uint32_t>(std::lower_bound(present.begin(), present.end(), id) - present.begin()) + 1;
+    }
 }
 
 template <typename T>

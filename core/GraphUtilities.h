@@ -38,6 +38,12 @@ std::vector<uint32_t> MexToVectorOfIDs(const mxArray* ids);
 template <typename T>
 std::vector<uint32_t> DoMexToVectorOfIDs(const mxArray* ids);
 
+// Replaces each ID of ids by its rank among the distinct IDs (1 for the smallest) and fills
+// present with the distinct IDs, ascending, so that per-node tables can follow the number of
+// distinct IDs instead of the largest one. A direct table is used when the largest ID is at most
+// twice the number of IDs; otherwise the distinct IDs are sorted and searched.
+void RenumberDensely(std::vector<uint32_t>& ids, std::vector<uint32_t>& present);
+
 // MexToVectorOfIDs, raising an error that names the argument and the value when an element does
 // not convert to an ID from 1 to nodeCount.
 std::vector<uint32_t> MexToCheckedIDs(const mxArray* ids, uint32_t nodeCount, const char* name);

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <vector>
 
+#include "GraphUtilities.h"
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
@@ -59,41 +60,6 @@ namespace {
 std::vector<uint32_t> RoundedIDs;
 // The distinct IDs of "Data", ascending: node number k is the ID PresentIDs[k - 1].
 std::vector<uint32_t> PresentIDs;
-
-// Replaces each ID of ids by its rank among the distinct IDs (1 for the smallest) and fills
-// present with the distinct IDs, ascending. A direct table is used when the largest ID is at most
-// twice the number of IDs; otherwise the distinct IDs are sorted and searched.
-void RenumberDensely(std::vector<uint32_t>& ids, std::vector<uint32_t>& present)
-{
-    present.clear();
-    if (ids.empty()) {
-        return;
-    }
-    const uint32_t maxID = *std::max_element(ids.begin(), ids.end());
-    if (static_cast<uint64_t>(maxID) <= 2 * static_cast<uint64_t>(ids.size())) {
-        std::vector<uint32_t> number(static_cast<std::size_t>(maxID) + 1, 0);
-        for (uint32_t id : ids) {
-            number[id] = 1;
-        }
-        for (std::size_t id = 1; id < number.size(); ++id) {
-            if (number[id] != 0) {
-                present.push_back(static_cast<uint32_t>(id));
-                number[id] = static_cast<uint32_t>(present.size());
-            }
-        }
-        for (uint32_t& id : ids) {
-            id = number[id];
-        }
-        return;
-    }
-    present = ids;
-    std::sort(present.begin(), present.end());
-    present.erase(std::unique(present.begin(), present.end()), present.end());
-    present.shrink_to_fit();
-    for (uint32_t& id : ids) {
-        id = static_cast<uint32_t>(std::lower_bound(present.begin(), present.end(), id) - present.begin()) + 1;
-    }
-}
 
 // Adds to the counts of lists (at index u + 1) one entry for every i with from[i] == u.
 void CountEntries(std::vector<std::size_t>& offsets, const uint32_t* from, uint32_t count)

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "GraphUtilities.h"
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
@@ -74,46 +75,6 @@ std::vector<uint32_t> RoundedIDs;
 std::vector<uint32_t> PresentIDs;
 // K, the number of distinct IDs.
 uint32_t NumberOfNodes = 0;
-
-// Replaces each ID of ids by its rank among the distinct IDs (1 for the smallest) and fills
-// present with the distinct IDs, ascending. A direct table is used when the largest ID is at most
-// twice the number of IDs, so that its size stays in proportion to the input; otherwise the
-// distinct IDs are sorted and searched.
-static void RenumberDensely(std::vector<uint32_t>& ids, uint32_t maxID, std::vector<uint32_t>& present)
-{
-    present.clear();
-    if (ids.empty()) {
-        return;
-    }
-    if (static_cast<uint64_t>(maxID) <= 2 * static_cast<uint64_t>(ids.size())) {
-        std::vector<uint32_t> number(static_cast<std::size_t>(maxID) + 1, 0);
-        for (uint32_t id : ids) {
-            number[id] = 1;
-        }
-        std::size_t distinct = 0;
-        for (uint32_t seen : number) {
-            distinct += seen;
-        }
-        present.reserve(distinct);
-        for (std::size_t id = 1; id < number.size(); ++id) {
-            if (number[id] != 0) {
-                present.push_back(static_cast<uint32_t>(id));
-                number[id] = static_cast<uint32_t>(present.size());
-            }
-        }
-        for (uint32_t& id : ids) {
-            id = number[id];
-        }
-        return;
-    }
-    present = ids;
-    std::sort(present.begin(), present.end());
-    present.erase(std::unique(present.begin(), present.end()), present.end());
-    present.shrink_to_fit();
-    for (uint32_t& id : ids) {
-        id = static_cast<uint32_t>(std::lower_bound(present.begin(), present.end(), id) - present.begin()) + 1;
-    }
-}
 
 // lists gets one list per node number 0..nodes, list u holding to[i] for every i with from[i] == u,
 // in the order of i. The lengths are counted first, so each list gets its exact room: Offsets[u]
@@ -276,7 +237,7 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
     for (uint32_t id : RoundedIDs) {
         MaxNodeIndex = std::max(MaxNodeIndex, id);
     }
-    RenumberDensely(RoundedIDs, MaxNodeIndex, PresentIDs);
+    RenumberDensely(RoundedIDs, PresentIDs);
     NumberOfNodes = static_cast<uint32_t>(PresentIDs.size());
     NodesList.assign(static_cast<std::size_t>(NumberOfNodes) + 1, true);
     NodesList[0] = false;
