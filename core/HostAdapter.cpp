@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include "Conversions.h"
+
 #ifdef HAVE_OCTAVE
 #include "quit.h"
 #endif
@@ -141,6 +143,16 @@ double ReadScalar(const mxArray* option, const char* name)
         RaiseError("%s must be a number; got an empty array.", name);
     }
     return ElementValue(option, 0);
+}
+
+uint32_t ReadIterationCount(const mxArray* option, const char* name)
+{
+    const double value = ReadScalar(option, name);
+    const uint32_t count = LowBits32(DoubleToInt64(value));
+    if (count >= 2147483648u) {
+        RaiseError("%s must be a whole number from 0 to 2147483647; got %s.", name, FormatNumber(value).Text);
+    }
+    return count;
 }
 
 const mxArray* GetStructField(const mxArray* array, std::size_t index, const char* field)

@@ -34,6 +34,10 @@ std::vector<double> ElementValues(const mxArray* array);
 // (cell, struct, ...) raises an error naming the option.
 double ReadScalar(const mxArray* option, const char* name);
 
+// An iteration count: the first element of option by value, truncated toward zero to its low 32
+// bits; a count that ends at 2^31 or more (for example from -1) raises an error naming the option.
+uint32_t ReadIterationCount(const mxArray* option, const char* name);
+
 // Field of element index of a struct array, or null when array is not a struct, the element does
 // not exist or the field is missing.
 const mxArray* GetStructField(const mxArray* array, std::size_t index, const char* field);

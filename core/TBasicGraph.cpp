@@ -34,12 +34,9 @@ void TBasicGraph::SetDir(EDirection dir, bool reverse)
     }
 }
 
-EDirection TBasicGraph::GetDirection(const mxArray* direction)
+int TBasicGraph::MatchDirection(const mxArray* direction, char (&word)[16])
 {
-    if (!mxIsChar(direction)) {
-        mexErrMsgTxt("\"Direction\" must be string: either 'direct' or 'inverse' or 'both'.");
-    }
-    char word[16] = {0};
+    std::memset(word, 0, sizeof word);
     ReadString(direction, word, sizeof word);
     StringToLower(word);
     if (std::strcmp(word, "direct") == 0) {
@@ -50,6 +47,19 @@ EDirection TBasicGraph::GetDirection(const mxArray* direction)
     }
     if (std::strcmp(word, "both") == 0) {
         return dirBoth;
+    }
+    return -1;
+}
+
+EDirection TBasicGraph::GetDirection(const mxArray* direction)
+{
+    if (!mxIsChar(direction)) {
+        mexErrMsgTxt("\"Direction\" must be string: either 'direct' or 'inverse' or 'both'.");
+    }
+    char word[16];
+    const int matched = MatchDirection(direction, word);
+    if (matched >= 0) {
+        return static_cast<EDirection>(matched);
     }
     char message[256];
     std::snprintf(message, sizeof message,

@@ -31,6 +31,10 @@ public:
 
     // The direction named by a word 'direct', 'inverse' or 'both', in any letter case.
     static EDirection GetDirection(const mxArray* direction);
+    // The direction named by a char array, or -1 when it names none; word receives the text as
+    // compared: its first 15 characters, in lower case. The commands that answer a bad word with
+    // their own message build on this.
+    static int MatchDirection(const mxArray* direction, char (&word)[16]);
     // Calls back nwKindCheck, which ends the command unless graph is a Graph struct.
     static void CheckIfGraph(const mxArray* graph);
 

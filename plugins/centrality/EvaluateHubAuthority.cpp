@@ -112,12 +112,7 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     }
     NumberOfIterations = 50;
     if (ArgGiven(nrhs, prhs, 1)) {
-        const double value = ReadScalar(prhs[1], "NumberOfIterations");
-        NumberOfIterations = LowBits32(DoubleToInt64(value));
-        if (NumberOfIterations >= 2147483648u) {
-            RaiseError("NumberOfIterations must be a whole number from 0 to 2147483647; got %s.",
-                       FormatNumber(value).Text);
-        }
+        NumberOfIterations = ReadIterationCount(prhs[1], "NumberOfIterations");
     }
     ShowProgress = false;
     if (ArgGiven(nrhs, prhs, 3)) {

@@ -23,7 +23,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "GraphUtilities.h"
@@ -230,18 +229,12 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
         if (!mxIsChar(prhs[1])) {
             mexErrMsgTxt("1 \"Direction\" must be string: either 'direct' or 'inverse' or 'both'.");
         }
-        char word[16] = {0};
-        ReadString(prhs[1], word, sizeof word);
-        StringToLower(word);
-        if (std::strcmp(word, "direct") == 0) {
-            Direction = dirDirect;
-        } else if (std::strcmp(word, "inverse") == 0) {
-            Direction = dirInverse;
-        } else if (std::strcmp(word, "both") == 0) {
-            Direction = dirBoth;
-        } else {
+        char word[16];
+        const int direction = TBasicGraph::MatchDirection(prhs[1], word);
+        if (direction < 0) {
             mexErrMsgTxt("\"Direction\" must be string: either 'direct' or 'inverse' or 'both'.");
         }
+        Direction = static_cast<EDirection>(direction);
     }
     NumberOfLinksInGraph = ValidateGraphData(pInputGraph, 2, EIdRounding::HalfUp, &RoundedIDs).Rows;
 }

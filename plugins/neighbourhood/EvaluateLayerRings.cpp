@@ -16,7 +16,6 @@
 // within Distance hops, plus the Distance + 1 cells of its result.
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "Conversions.h"
@@ -24,7 +23,6 @@
 #include "HostAdapter.h"
 #include "PluginFrame.h"
 #include "TStaticGraph.h"
-#include "nix_compat.h"
 
 TStaticGraph Graph;
 const mxArray* pInputGraph = nullptr;
@@ -122,16 +120,12 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
         if (!mxIsChar(prhs[3])) {
             mexErrMsgTxt(message);
         }
-        char word[16] = {0};
-        ReadString(prhs[3], word, sizeof word);
-        _strlwr_s(word, sizeof word);
-        if (std::strcmp(word, "direct") == 0) {
-            Direction = 0;
-        } else if (std::strcmp(word, "inverse") == 0) {
-            Direction = 1;
-        } else {
+        char word[16];
+        const int direction = TBasicGraph::MatchDirection(prhs[3], word);
+        if (direction != dirDirect && direction != dirInverse) {
             mexErrMsgTxt(message);
         }
+        Direction = direction;
     }
 }
 

@@ -1,10 +1,7 @@
 #include "PeerValencyDirection.h"
 
-#include <cstring>
-
 #include "HostAdapter.h"
 #include "TBasicGraph.h"
-#include "nix_compat.h"
 
 int32_t ReadPeerValencyDirection(int nrhs, const mxArray* prhs[])
 {
@@ -15,17 +12,10 @@ int32_t ReadPeerValencyDirection(int nrhs, const mxArray* prhs[])
     if (!mxIsChar(prhs[2])) {
         mexErrMsgTxt(message);
     }
-    char word[16] = {0};
-    ReadString(prhs[2], word, sizeof word);
-    _strlwr_s(word, sizeof word);
-    if (std::strcmp(word, "direct") == 0) {
-        return dirDirect;
-    }
-    if (std::strcmp(word, "inverse") == 0) {
-        return dirInverse;
-    }
-    if (std::strcmp(word, "both") == 0) {
-        return dirBoth;
+    char word[16];
+    const int direction = TBasicGraph::MatchDirection(prhs[2], word);
+    if (direction >= 0) {
+        return direction;
     }
     mexErrMsgTxt(message);
     return dirDirect;
