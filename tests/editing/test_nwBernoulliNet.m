@@ -1,17 +1,5 @@
 % nwBernoulliNet: random directed graph with a link probability.
 
-%!function [G1, G2] = same_second(f1, f2)
-%! % Two graphs drawn within one second of the clock, whose seconds seed the generator.
-%! for attempt = 1:5
-%!   t = floor(time());
-%!   G1 = f1(); G2 = f2();
-%!   if floor(time()) == t
-%!     return;
-%!   end
-%! end
-%! error('same_second: no two calls within one second');
-%!endfunction
-
 %!function all_pairs = complete(n)
 %! % Every ordered pair of distinct nodes 1..n, by source, then target, weight 1.
 %! [t, s] = meshgrid(1:n, 1:n);
@@ -50,9 +38,9 @@
 %! assert(abs(rows(D) - pairs * q) < 6 * sqrt(pairs * q * (1 - q)));
 
 %!test  # the same second gives the same graph; arguments of any numeric class by value
-%! [A, B] = same_second(@() nwBernoulliNet(300, 0.05), @() nwBernoulliNet(300, 0.05));
+%! [A, B] = nwtest_same_second(@() nwBernoulliNet(300, 0.05), @() nwBernoulliNet(300, 0.05));
 %! assert(A, B);
-%! [A, B] = same_second(@() nwBernoulliNet(300, 0.05), @() nwBernoulliNet(uint16(300), single(0.05)));
+%! [A, B] = nwtest_same_second(@() nwBernoulliNet(300, 0.05), @() nwBernoulliNet(uint16(300), single(0.05)));
 %! assert(A, B);
 
 %!test  # a call leaves nothing behind; nlhs 0 still returns

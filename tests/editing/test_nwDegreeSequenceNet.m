@@ -1,17 +1,5 @@
 % nwDegreeSequenceNet: random graph from a degree distribution, undirected or directed.
 
-%!function [G1, G2] = same_second(f1, f2)
-%! % Two graphs drawn within one second of the clock, whose seconds seed the generator.
-%! for attempt = 1:5
-%!   t = floor(time());
-%!   G1 = f1(); G2 = f2();
-%!   if floor(time()) == t
-%!     return;
-%!   end
-%! end
-%! error('same_second: no two calls within one second');
-%!endfunction
-
 %!function check_undirected(G, degrees)
 %! % No self-loops, no repeats, every link listed both ways, at most each node's degree.
 %! D = G.Data;
@@ -103,13 +91,13 @@
 %! assert(~sym(nwDegreeSequenceNet(200, 3, 1)));
 
 %!test  # the same second gives the same graph; inputs of any numeric class are read by value
-%! [A, B] = same_second(@() nwDegreeSequenceNet(500, [1 2 3], [3 2 1], 0), ...
+%! [A, B] = nwtest_same_second(@() nwDegreeSequenceNet(500, [1 2 3], [3 2 1], 0), ...
 %!                      @() nwDegreeSequenceNet(500, [1 2 3], [3 2 1], 0));
 %! assert(A, B);
-%! [A, B] = same_second(@() nwDegreeSequenceNet(500, [1 2 3], [3 2 1]), ...
+%! [A, B] = nwtest_same_second(@() nwDegreeSequenceNet(500, [1 2 3], [3 2 1]), ...
 %!                      @() nwDegreeSequenceNet(int32(500), int8([1 2 3]), single([3 2 1]), 1));
 %! assert(A, B);
-%! [A, B] = same_second(@() nwDegreeSequenceNet(500, [1.4 2.5 3], [3 2 1]', 0), ...
+%! [A, B] = nwtest_same_second(@() nwDegreeSequenceNet(500, [1.4 2.5 3], [3 2 1]', 0), ...
 %!                      @() nwDegreeSequenceNet(499.5, sparse([1 3 3]), uint8([3; 2; 1]), 0));
 %! assert(A, B);
 
