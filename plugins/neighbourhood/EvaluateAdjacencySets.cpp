@@ -11,7 +11,7 @@
 
 #include "HostAdapter.h"
 #include "MLDebugHelper.h"
-#include "PeerValencyDirection.h"
+#include "PeerValencyArguments.h"
 #include "PluginFrame.h"
 #include "TBasicGraph.h"
 
@@ -25,18 +25,11 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     pInputGraph = nullptr;
     pNodeIDs = nullptr;
     MLDebugHelper.Buffer.clear();
-    if (nrhs < 1 || nrhs > 3) {
-        mexErrMsgTxt("One, two or three input arguments required.");
-    }
-    if (nlhs > 1) {
-        mexErrMsgTxt("Up to one output arguments required.");
-    }
+    Direction = ReadPeerValencyArguments(nlhs, nrhs, prhs);
     pInputGraph = prhs[0];
-    TBasicGraph::CheckIfGraph(pInputGraph);
     if (nrhs >= 2) {
         pNodeIDs = prhs[1];
     }
-    Direction = ReadPeerValencyDirection(nrhs, prhs);
 }
 
 extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])

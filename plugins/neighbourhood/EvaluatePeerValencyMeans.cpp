@@ -24,7 +24,7 @@
 #include "Conversions.h"
 #include "GraphValidation.h"
 #include "HostAdapter.h"
-#include "PeerValencyDirection.h"
+#include "PeerValencyArguments.h"
 #include "PluginFrame.h"
 #include "TBasicGraph.h"
 #include "ValencyNodeIDs.h"
@@ -132,18 +132,11 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     pInputGraph = nullptr;
     pNodeIDs = nullptr;
     ForgetState();
-    if (nrhs < 1 || nrhs > 3) {
-        mexErrMsgTxt("One, two or three input arguments required.");
-    }
-    if (nlhs > 1) {
-        mexErrMsgTxt("Up to one output arguments required.");
-    }
+    Direction = ReadPeerValencyArguments(nlhs, nrhs, prhs);
     pInputGraph = prhs[0];
-    TBasicGraph::CheckIfGraph(pInputGraph);
     if (nrhs >= 2) {
         pNodeIDs = prhs[1];
     }
-    Direction = ReadPeerValencyDirection(nrhs, prhs);
     const TGraphData data = ValidateGraphData(pInputGraph, 2, EIdRounding::HalfUp, &RoundedIDs);
     NumberOfLinksInGraph = data.Rows;
     MaxDataID = data.MaxNodeID;

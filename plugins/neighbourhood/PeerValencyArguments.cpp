@@ -1,10 +1,17 @@
-#include "PeerValencyDirection.h"
+#include "PeerValencyArguments.h"
 
 #include "HostAdapter.h"
 #include "TBasicGraph.h"
 
-int32_t ReadPeerValencyDirection(int nrhs, const mxArray* prhs[])
+int32_t ReadPeerValencyArguments(int nlhs, int nrhs, const mxArray* prhs[])
 {
+    if (nrhs < 1 || nrhs > 3) {
+        mexErrMsgTxt("One, two or three input arguments required.");
+    }
+    if (nlhs > 1) {
+        mexErrMsgTxt("Up to one output arguments required.");
+    }
+    TBasicGraph::CheckIfGraph(prhs[0]);
     if (nrhs < 3) {
         return dirDirect;
     }
