@@ -1,0 +1,143 @@
+// Reach funnel by breadth-first level.
+//
+// R = nwReachByLevel(Graph [, NodeIDs [, Direction]])
+//
+// From each listed node, a breadth-first search over the unweighted links (in the given direction)
+// counts the nodes on each level, starting with the node itself: its funnel [1; m(1); ...; m(d); 0]
+// ends with the 0 of the first empty level. R holds, per listed node, the funnel and its sum (the
+// node itself plus the nodes it reaches), and the histogram of the sums over the listed nodes.
+// Node IDs are rounded half up, and their low 32 bits kept.
+//
+// The searches (TReachSearch) run over the neighbour lists packed into one array, level by level,
+// each level found top-down or bottom-up, whichever is cheaper; they share one array of visited
+// flags sized for this call's node count, of which each search clears only what it reached.
+//
+// Cost: O(N + L) to pack the lists; per listed node, O(N_r + L_r) over the N_r nodes and L_r links
+// it reaches, where a level found bottom-up costs O(N + L) instead (taken only when the level
+// before it has many links); the histogram O(n log K) for n listed nodes with K distinct sums.
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "Conversions.h"
+#include "HostAdapter.h"
+#include "PluginFrame.h"
+#include "ReachSearch.h"
+#include "TStaticGraph.h"
+
+const mxArray* pInputGraph = nullptr;
+TStaticGraph Graph;
+std::vector<uint32_t> NodeIDs;
+std::vector<std::vector<uint32_t>> Connectivity;
+std::map<uint32_t, uint32_t> ConnectivitySpectr;
+
+namespace {
+
+void ResetState()
+{
+    pInputGraph = nullptr;
+    Graph.Clear();
+    std::vector<uint32_t>().swap(NodeIDs);
+    std::vector<std::vector<uint32_t>>().swap(Connectivity);
+    ConnectivitySpectr.clear();
+}
+
+// The command's own reading of an ID value: floor(x + 0.5), low 32 bits kept.
+uint32_t RoundedID(double value)
+{
+    return LowBits32(RoundHalfUp(value));
+}
+
+// The sum of a funnel, kept in 32 bits as the funnel's entries are.
+uint32_t FunnelTotal(const std::vector<uint32_t>& funnel)
+{
+    uint32_t total = 0;
+    for (uint32_t count : funnel) {
+        total += count;
+    }
+    return total;
+}
+
+mxArray* DoubleColumn(const std::vector<uint32_t>& values)
+{
+    mxArray* column = mxCreateDoubleMatrix(values.size(), 1, mxREAL);
+    double* data = mxGetPr(column);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        data[i] = values[i];
+    }
+    return column;
+}
+
+}  // namespace
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    ResetState();
+    if (nrhs < 1 || nrhs > 3) {
+        mexErrMsgTxt("Two or three input arguments required.");
+    }
+    if (nlhs > 1) {
+        mexErrMsgTxt("Up to 1 output argument allowed.");
+    }
+    pInputGraph = prhs[0];
+}
+
+extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    const EDirection direction = nrhs == 3 ? TBasicGraph::GetDirection(prhs[2]) : dirDirect;
+    Graph.SetDir(direction, false);
+    Graph.Assign(pInputGraph);
+    if (nrhs < 2 || mxIsEmpty(prhs[1])) {
+        NodeIDs = Graph.GetAllNodesIDs();
+    } else {
+        NodeIDs = ReadNodeIDs(prhs[1], "NodeIDs", RoundedID);
+        CheckNodeIDRange(NodeIDs, prhs[1], Graph.NodeCount, "NodeIDs");
+    }
+    Connectivity.assign(NodeIDs.size(), {});
+    ConnectivitySpectr.clear();
+}
+
+extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
+{
+    const TPackedLists lists(Graph.NodeLinks);
+    TReachSearch search(lists, Graph.NodeCount, Graph.Dir == dirBoth);
+    for (std::size_t i = 0; i < NodeIDs.size(); ++i) {
+        search.Run(NodeIDs[i]);
+        // The node itself, the level sizes m(1) .. m(d), then the 0 of the first empty level.
+        std::vector<uint32_t>& funnel = Connectivity[i];
+        funnel.reserve(search.LevelSizes().size() + 2);
+        funnel.push_back(1);
+        funnel.insert(funnel.end(), search.LevelSizes().begin(), search.LevelSizes().end());
+        funnel.push_back(0);
+        ++ConnectivitySpectr[FunnelTotal(funnel)];
+    }
+}
+
+extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
+{
+    const char* fields[] = {"NodeIDs", "Connectivity", "ConnectivityFunnel", "HistogramX", "HistogramY"};
+    mxArray* result = mxCreateStructMatrix(1, 1, 5, fields);
+    const std::size_t n = NodeIDs.size();
+    mxArray* totals = mxCreateDoubleMatrix(n, 1, mxREAL);
+    mxArray* funnels = mxCreateCellMatrix(n, 1);
+    double* totalValues = mxGetPr(totals);
+    for (std::size_t i = 0; i < n; ++i) {
+        totalValues[i] = static_cast<int32_t>(FunnelTotal(Connectivity[i]));
+        mxSetCell(funnels, i, DoubleColumn(Connectivity[i]));
+    }
+    mxArray* histogramX = mxCreateDoubleMatrix(ConnectivitySpectr.size(), 1, mxREAL);
+    mxArray* histogramY = mxCreateDoubleMatrix(ConnectivitySpectr.size(), 1, mxREAL);
+    std::size_t k = 0;
+    for (const auto& entry : ConnectivitySpectr) {
+        mxGetPr(histogramX)[k] = entry.first;
+        mxGetPr(histogramY)[k] = entry.second;
+        ++k;
+    }
+    mxSetField(result, 0, "NodeIDs", DoubleColumn(NodeIDs));
+    mxSetField(result, 0, "Connectivity", totals);
+    mxSetField(result, 0, "ConnectivityFunnel", funnels);
+    mxSetField(result, 0, "HistogramX", histogramX);
+    mxSetField(result, 0, "HistogramY", histogramY);
+    ResetState();
+    SetOutput(nlhs, plhs, 0, result);
+}

@@ -1,0 +1,188 @@
+// Reach count per node.
+//
+// R = nwReachCount(Graph, NodeIDs [, Direction])
+//
+// Counts, for each listed node, the other nodes that it reaches along the links in the given
+// direction ('direct': what its links lead to, 'inverse': what leads to it, 'both': the rest of
+// its connected component), and the histogram of these counts over the listed nodes. Node IDs are
+// rounded half up, and their low 32 bits kept; an ID of 0 or above the node count reaches nothing
+// and counts 0.
+//
+// The nodes of one strongly connected component reach the same nodes (under 'both' a component is
+// a connected component), so the components are found first, by Tarjan's method over an explicit
+// stack, and one breadth-first search (TReachSearch) from the first listed node of a component
+// gives the count of every listed node in it.
+//
+// Cost: O(N + L) to pack the lists and find the components; per component of a listed node,
+// O(N_r + L_r) over the N_r nodes and L_r links it reaches, where a level found bottom-up costs
+// O(N + L) instead; the histogram O(n log K) for n listed nodes with K distinct counts.
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "Conversions.h"
+#include "HostAdapter.h"
+#include "PluginFrame.h"
+#include "ReachSearch.h"
+#include "TStaticGraph.h"
+
+const mxArray* pInputGraph = nullptr;
+TStaticGraph Graph;
+std::vector<uint32_t> NodeIDs;
+std::vector<uint32_t> Connectivity;
+std::set<uint32_t> ConnectivitySpectr;
+
+namespace {
+
+void ResetState()
+{
+    pInputGraph = nullptr;
+    Graph.Clear();
+    std::vector<uint32_t>().swap(NodeIDs);
+    std::vector<uint32_t>().swap(Connectivity);
+    ConnectivitySpectr.clear();
+}
+
+// The command's own reading of an ID value: floor(x + 0.5), low 32 bits kept.
+uint32_t RoundedID(double value)
+{
+    return LowBits32(RoundHalfUp(value));
+}
+
+constexpr uint32_t Uncounted = UINT32_MAX;
+
+// The strongly connected component of every node ID (slot 0 unused), numbered from 0 in the order
+// in which Tarjan's depth-first search closes them; count receives their number.
+std::vector<uint32_t> StrongComponents(const TPackedLists& lists, uint32_t nodeCount, uint32_t& count)
+{
+    const std::size_t slots = static_cast<std::size_t>(nodeCount) + 1;
+    std::vector<uint32_t> order(slots, 0);   // 1, 2, ... in the order of discovery; 0: not yet
+    std::vector<uint32_t> lowest(slots, 0);  // the lowest order reachable through the open part
+    std::vector<uint32_t> component(slots, Uncounted);
+    std::vector<uint32_t> open;              // discovered nodes whose component is not closed
+    struct TFrame {
+        uint32_t Node;
+        std::size_t Next;  // position in lists.Targets of the next entry to look at
+    };
+    std::vector<TFrame> frames;
+    uint32_t clock = 0;
+    count = 0;
+    for (uint32_t root = 1; root <= nodeCount; ++root) {
+        if (order[root] != 0) {
+            continue;
+        }
+        order[root] = lowest[root] = ++clock;
+        open.push_back(root);
+        frames.push_back({root, lists.Offsets[root - 1]});
+        while (!frames.empty()) {
+            TFrame& frame = frames.back();
+            const uint32_t u = frame.Node;
+            if (frame.Next < lists.Offsets[u]) {
+                const uint32_t v = lists.Targets[frame.Next++];
+                if (order[v] == 0) {
+                    order[v] = lowest[v] = ++clock;
+                    open.push_back(v);
+                    frames.push_back({v, lists.Offsets[v - 1]});  // frame is not used after this
+                } else if (component[v] == Uncounted) {
+                    lowest[u] = std::min(lowest[u], order[v]);
+                }
+                continue;
+            }
+            frames.pop_back();
+            if (lowest[u] == order[u]) {
+                uint32_t w;
+                do {
+                    w = open.back();
+                    open.pop_back();
+                    component[w] = count;
+                } while (w != u);
+                ++count;
+            }
+            if (!frames.empty()) {
+                const uint32_t parent = frames.back().Node;
+                lowest[parent] = std::min(lowest[parent], lowest[u]);
+            }
+        }
+    }
+    return component;
+}
+
+mxArray* DoubleColumn(const std::vector<uint32_t>& values)
+{
+    mxArray* column = mxCreateDoubleMatrix(values.size(), 1, mxREAL);
+    double* data = mxGetPr(column);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        data[i] = values[i];
+    }
+    return column;
+}
+
+}  // namespace
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    ResetState();
+    if (nrhs < 2 || nrhs > 3) {
+        mexErrMsgTxt("Two or three input arguments required.");
+    }
+    if (nlhs > 1) {
+        mexErrMsgTxt("Up to 1 output argument allowed.");
+    }
+    pInputGraph = prhs[0];
+}
+
+extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    const EDirection direction = nrhs == 3 ? TBasicGraph::GetDirection(prhs[2]) : dirDirect;
+    Graph.SetDir(direction, false);
+    Graph.Assign(pInputGraph);
+    // IDs of 0 or above N are kept as given: they count 0.
+    NodeIDs = mxIsEmpty(prhs[1]) ? Graph.GetAllNodesIDs() : ReadNodeIDs(prhs[1], "NodeIDs", RoundedID);
+    Connectivity.assign(NodeIDs.size(), 0);
+    ConnectivitySpectr.clear();
+}
+
+extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
+{
+    const uint32_t n = Graph.NodeCount;
+    if (n == 0) {
+        ConnectivitySpectr.insert(Connectivity.begin(), Connectivity.end());
+        return;
+    }
+    const TPackedLists lists(Graph.NodeLinks);
+    uint32_t componentCount = 0;
+    const std::vector<uint32_t> component = StrongComponents(lists, n, componentCount);
+    TReachSearch search(lists, n, Graph.Dir == dirBoth);
+    // Per component: the count of its nodes, once a search from one of them has found it.
+    std::vector<uint32_t> known(componentCount, Uncounted);
+    for (std::size_t i = 0; i < NodeIDs.size(); ++i) {
+        const uint32_t s = NodeIDs[i];
+        if (s >= 1 && s <= n) {
+            uint32_t& count = known[component[s]];
+            if (count == Uncounted) {
+                search.Run(s);
+                count = search.ReachedCount();
+            }
+            Connectivity[i] = count;
+        }
+        ConnectivitySpectr.insert(Connectivity[i]);
+    }
+}
+
+extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
+{
+    const char* fields[] = {"NodeIDs", "Connectivity", "HistogramX", "HistogramY"};
+    mxArray* result = mxCreateStructMatrix(1, 1, 4, fields);
+    const std::vector<uint32_t> spectrum(ConnectivitySpectr.begin(), ConnectivitySpectr.end());
+    std::vector<uint32_t> counts(spectrum.size(), 0);
+    for (uint32_t reached : Connectivity) {
+        ++counts[std::lower_bound(spectrum.begin(), spectrum.end(), reached) - spectrum.begin()];
+    }
+    mxSetField(result, 0, "NodeIDs", DoubleColumn(NodeIDs));
+    mxSetField(result, 0, "Connectivity", DoubleColumn(Connectivity));
+    mxSetField(result, 0, "HistogramX", DoubleColumn(spectrum));
+    mxSetField(result, 0, "HistogramY", DoubleColumn(counts));
+    ResetState();
+    SetOutput(nlhs, plhs, 0, result);
+}

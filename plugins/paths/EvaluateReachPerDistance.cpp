@@ -1,0 +1,143 @@
+// Reach counts per distance.
+//
+// R = nwReachPerDistance(Graph, NodeIDs [, Direction])
+//
+// From each listed node, a breadth-first search over the unweighted links (in the given direction)
+// counts the nodes at each hop distance; the node itself is not counted. R holds, per listed node,
+// the number of nodes it reaches and one row of per-distance counts, padded with zeros to the
+// longest row, which always ends with the zero of a first empty level; and the histogram of the
+// reach counts over the listed nodes. Node IDs are truncated toward zero, and their low 32 bits
+// kept.
+//
+// The searches (TReachSearch) run over the neighbour lists packed into one array, level by level,
+// each level found top-down or bottom-up, whichever is cheaper; they share one array of visited
+// flags sized for this call's node count, of which each search clears only what it reached.
+//
+// Cost: O(N + L) to pack the lists; per listed node, O(N_r + L_r) over the N_r nodes and L_r links
+// it reaches, where a level found bottom-up costs O(N + L) instead (taken only when the level
+// before it has many links); the histogram O(n log K) for n listed nodes with K distinct counts.
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <vector>
+
+#include "Conversions.h"
+#include "HostAdapter.h"
+#include "PluginFrame.h"
+#include "ReachSearch.h"
+#include "TStaticGraph.h"
+
+const mxArray* pInputGraph = nullptr;
+TStaticGraph Graph;
+std::vector<uint32_t> NodeIDs;
+std::vector<uint32_t> Connectivity;
+std::vector<std::vector<uint32_t>> ShortestPassesCounter;
+std::set<uint32_t> ConnectivitySpectr;
+uint32_t MaxDeapth = 0;
+
+namespace {
+
+void ResetState()
+{
+    pInputGraph = nullptr;
+    Graph.Clear();
+    std::vector<uint32_t>().swap(NodeIDs);
+    std::vector<uint32_t>().swap(Connectivity);
+    std::vector<std::vector<uint32_t>>().swap(ShortestPassesCounter);
+    ConnectivitySpectr.clear();
+    MaxDeapth = 0;
+}
+
+// The command's own reading of an ID value: truncated toward zero, low 32 bits kept.
+uint32_t TruncatedID(double value)
+{
+    return LowBits32(DoubleToInt64(value));
+}
+
+mxArray* DoubleColumn(const std::vector<uint32_t>& values)
+{
+    mxArray* column = mxCreateDoubleMatrix(values.size(), 1, mxREAL);
+    double* data = mxGetPr(column);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        data[i] = values[i];
+    }
+    return column;
+}
+
+}  // namespace
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    ResetState();
+    if (nrhs < 2 || nrhs > 3) {
+        mexErrMsgTxt("Two or three input arguments required.");
+    }
+    if (nlhs > 1) {
+        mexErrMsgTxt("Up to 1 output argument allowed.");
+    }
+    pInputGraph = prhs[0];
+}
+
+extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    const EDirection direction = nrhs == 3 ? TBasicGraph::GetDirection(prhs[2]) : dirDirect;
+    Graph.SetDir(direction, false);
+    Graph.Assign(pInputGraph);
+    if (mxIsEmpty(prhs[1])) {
+        NodeIDs = Graph.GetAllNodesIDs();
+    } else {
+        NodeIDs = ReadNodeIDs(prhs[1], "NodeIDs", TruncatedID);
+        CheckNodeIDRange(NodeIDs, prhs[1], Graph.NodeCount, "NodeIDs");
+    }
+    Connectivity.assign(NodeIDs.size(), 0);
+    ShortestPassesCounter.assign(NodeIDs.size(), {});
+    ConnectivitySpectr.clear();
+    MaxDeapth = 0;
+}
+
+extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
+{
+    const TPackedLists lists(Graph.NodeLinks);
+    TReachSearch search(lists, Graph.NodeCount, Graph.Dir == dirBoth);
+    for (std::size_t i = 0; i < NodeIDs.size(); ++i) {
+        search.Run(NodeIDs[i]);
+        // The level sizes m(1) .. m(d), then the 0 of the first empty level.
+        std::vector<uint32_t>& passes = ShortestPassesCounter[i];
+        passes.reserve(search.LevelSizes().size() + 1);
+        passes.assign(search.LevelSizes().begin(), search.LevelSizes().end());
+        passes.push_back(0);
+        Connectivity[i] = search.ReachedCount();
+        MaxDeapth = std::max(MaxDeapth, static_cast<uint32_t>(passes.size()));
+        ConnectivitySpectr.insert(Connectivity[i]);
+    }
+}
+
+extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
+{
+    const char* fields[] = {"NodeIDs", "Connectivity", "PassesCount", "HistogramX", "HistogramY"};
+    mxArray* result = mxCreateStructMatrix(1, 1, 5, fields);
+    const std::size_t n = NodeIDs.size();
+
+    mxArray* passesCount = mxCreateDoubleMatrix(n, MaxDeapth, mxREAL);
+    double* passes = mxGetPr(passesCount);
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::vector<uint32_t>& levels = ShortestPassesCounter[i];
+        for (std::size_t j = 0; j < levels.size(); ++j) {
+            passes[j * n + i] = levels[j];
+        }
+    }
+
+    const std::vector<uint32_t> spectrum(ConnectivitySpectr.begin(), ConnectivitySpectr.end());
+    std::vector<uint32_t> counts(spectrum.size(), 0);
+    for (uint32_t reached : Connectivity) {
+        ++counts[std::lower_bound(spectrum.begin(), spectrum.end(), reached) - spectrum.begin()];
+    }
+
+    mxSetField(result, 0, "NodeIDs", DoubleColumn(NodeIDs));
+    mxSetField(result, 0, "Connectivity", DoubleColumn(Connectivity));
+    mxSetField(result, 0, "PassesCount", passesCount);
+    mxSetField(result, 0, "HistogramX", DoubleColumn(spectrum));
+    mxSetField(result, 0, "HistogramY", DoubleColumn(counts));
+    ResetState();
+    SetOutput(nlhs, plhs, 0, result);
+}

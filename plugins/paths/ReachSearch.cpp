@@ -1,0 +1,177 @@
+#include "ReachSearch.h"
+
+#include "HostAdapter.h"
+
+TPackedLists::TPackedLists(const TNodeLists& lists) : Offsets(lists.size() + 1, 0)
+{
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        Offsets[i + 1] = Offsets[i] + lists[i].size();
+    }
+    Targets.reserve(Offsets.back());
+    for (const std::vector<uint32_t>& list : lists) {
+        Targets.insert(Targets.end(), list.begin(), list.end());
+    }
+}
+
+TPackedLists TPackedLists::Reversed() const
+{
+    const std::size_t n = Offsets.size() - 1;
+    TPackedLists reversed;
+    reversed.Offsets.assign(n + 1, 0);
+    for (uint32_t v : Targets) {
+        ++reversed.Offsets[v];
+    }
+    for (std::size_t v = 1; v <= n; ++v) {
+        reversed.Offsets[v] += reversed.Offsets[v - 1];
+    }
+    // Filled by ascending u, so that every reversed list is ascending too.
+    std::vector<std::size_t> next(reversed.Offsets.begin(), reversed.Offsets.end() - 1);
+    reversed.Targets.resize(Targets.size());
+    for (std::size_t u = 1; u <= n; ++u) {
+        for (std::size_t e = Offsets[u - 1]; e < Offsets[u]; ++e) {
+            reversed.Targets[next[Targets[e] - 1]++] = static_cast<uint32_t>(u);
+        }
+    }
+    return reversed;
+}
+
+TReachSearch::TReachSearch(const TPackedLists& lists, uint32_t nodeCount, bool symmetric)
+    : Lists(lists),
+      ReverseLists(symmetric ? TPackedLists() : lists.Reversed()),
+      Incoming(symmetric ? lists : ReverseLists),
+      NodeCount(nodeCount),
+      Visited(static_cast<std::size_t>(nodeCount) + 1, 0)
+{
+    Queue.reserve(static_cast<std::size_t>(nodeCount) + 1);
+}
+
+namespace {
+
+// A level is found bottom-up when the links leaving the last level outweigh the cost of a scan of
+// every node and of part of the links into the nodes not yet reached: in a scan most nodes not yet
+// reached find a reached node early in their lists, when they are to be found at all.
+bool PreferBottomUp(uint64_t frontierLinks, uint64_t unexploredLinks, uint32_t nodeCount)
+{
+    return 4 * frontierLinks > nodeCount + 2 * unexploredLinks;
+}
+
+}  // namespace
+
+void TReachSearch::Run(uint32_t source)
+{
+    uint8_t* visited = Visited.data();
+    for (uint32_t v : Queue) {
+        visited[v] = 0;
+    }
+    Queue.clear();
+    Levels.clear();
+    visited[source] = 1;
+    Queue.push_back(source);
+    // The links into the nodes not yet reached, and those leaving the last level.
+    uint64_t unexploredLinks = Incoming.Targets.size() - Incoming.Length(source);
+    uint64_t frontierLinks = Lists.Length(source);
+    // The queue holds the levels one after another: [begin, end) is the last level found.
+    std::size_t begin = 0;
+    std::size_t end = 1;
+    while (true) {
+        if (PreferBottomUp(frontierLinks, unexploredLinks, NodeCount)) {
+            FindBottomUp();
+        } else {
+            ExpandTopDown(begin, end);
+        }
+        const std::size_t found = Queue.size() - end;
+        if (found == 0) {
+            break;
+        }
+        Levels.push_back(static_cast<uint32_t>(found));
+        frontierLinks = 0;
+        for (std::size_t k = end; k < Queue.size(); ++k) {
+            frontierLinks += Lists.Length(Queue[k]);
+            unexploredLinks -= Incoming.Length(Queue[k]);
+        }
+        begin = end;
+        end = Queue.size();
+    }
+}
+
+// Appends the next level, marked, by expanding the lists of the level at [begin, end).
+void TReachSearch::ExpandTopDown(std::size_t begin, std::size_t end)
+{
+    const std::size_t* offsets = Lists.Offsets.data();
+    const uint32_t* targets = Lists.Targets.data();
+    uint8_t* visited = Visited.data();
+    for (std::size_t k = begin; k < end; ++k) {
+        const uint32_t u = Queue[k];
+        for (std::size_t e = offsets[u - 1], last = offsets[u]; e < last; ++e) {
+            const uint32_t v = targets[e];
+            if (visited[v] == 0) {
+                visited[v] = 1;
+                Queue.push_back(v);
+            }
+        }
+    }
+}
+
+// Appends the next level, marked: every node not yet reached that a reached node lists. The new
+// nodes are marked only after the scan, so that none of them counts as reached within it.
+void TReachSearch::FindBottomUp()
+{
+    const std::size_t* offsets = Incoming.Offsets.data();
+    const uint32_t* sources = Incoming.Targets.data();
+    uint8_t* visited = Visited.data();
+    const std::size_t first = Queue.size();
+    for (uint32_t v = 1; v <= NodeCount; ++v) {
+        if (visited[v] != 0) {
+            continue;
+        }
+        for (std::size_t e = offsets[v - 1], last = offsets[v]; e < last; ++e) {
+            if (visited[sources[e]] != 0) {
+                Queue.push_back(v);
+                break;
+            }
+        }
+    }
+    for (std::size_t k = first; k < Queue.size(); ++k) {
+        visited[Queue[k]] = 1;
+    }
+}
+
+std::vector<double> NodeIDValues(const mxArray* ids, const char* name)
+{
+    if (!mxIsNumeric(ids)) {
+        RaiseError("%s must be numeric; got a %s array.", name, mxGetClassName(ids));
+    }
+    const std::size_t count = mxGetNumberOfElements(ids);
+    std::vector<double> values(count, 0.0);
+    if (mxIsSparse(ids)) {
+        // Zeros, then the stored values column by column.
+        const std::size_t rows = mxGetM(ids);
+        const std::size_t columns = mxGetN(ids);
+        const mwIndex* ir = mxGetIr(ids);
+        const mwIndex* jc = mxGetJc(ids);
+        const double* stored = mxGetPr(ids);
+        for (std::size_t c = 0; c < columns; ++c) {
+            for (mwIndex k = jc[c]; k < jc[c + 1]; ++k) {
+                values[c * rows + static_cast<std::size_t>(ir[k])] = stored[k];
+            }
+        }
+        return values;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        values[i] = ElementValue(ids, i);
+    }
+    return values;
+}
+
+void CheckNodeIDRange(const std::vector<uint32_t>& result, const mxArray* ids, uint32_t nodeCount, const char* name)
+{
+    for (std::size_t i = 0; i < result.size(); ++i) {
+        if (result[i] < 1 || result[i] > nodeCount) {
+            const TNumberText value = FormatNumber(ElementValue(ids, i));
+            if (nodeCount == 0) {
+                RaiseError("%s must be empty for a graph without nodes; got %s.", name, value.Text);
+            }
+            RaiseError("%s must hold node IDs from 1 to %u; got %s.", name, nodeCount, value.Text);
+        }
+    }
+}

@@ -1,0 +1,87 @@
+// The breadth-first search shared by the reach commands (nwReachPerDistance, nwReachCount,
+// nwReachByLevel), the packed neighbour lists it runs over, and the reader of the node-ID argument
+// of these commands and of nwWalkShells. What a command counts, how it turns an ID value into an
+// ID and which IDs it accepts stay in the command's own source.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "GraphUtilities.h"
+#include "PluginFrame.h"
+
+// The neighbour lists packed end to end: the list of node u is
+// Targets[Offsets[u - 1]] .. Targets[Offsets[u] - 1], ascending.
+struct TPackedLists {
+    std::vector<std::size_t> Offsets;
+    std::vector<uint32_t> Targets;
+
+    TPackedLists() = default;
+    explicit TPackedLists(const TNodeLists& lists);
+    // The lists of the links taken the other way: node v lists every u whose list holds v.
+    TPackedLists Reversed() const;
+    uint32_t Length(uint32_t u) const { return static_cast<uint32_t>(Offsets[u] - Offsets[u - 1]); }
+};
+
+// A breadth-first search from one node at a time over packed lists. Every node is counted once, at
+// its shortest distance from the source, and the source not at all (a self-loop adds nothing).
+//
+// A level is found either top-down, by expanding the lists of the level before it, or bottom-up,
+// by looking, for each node not yet reached, for a node of the level before it among the nodes
+// that list it; a node not yet reached that is listed by a reached node can only be listed by one
+// of the last level, so that a single reached one suffices (the direction-optimizing search of
+// Beamer, Asanovic and Patterson, SC 2012). Each level goes bottom-up when the links leaving the
+// last level outweigh a scan of every node plus half the links into the nodes not yet reached,
+// else top-down; both ways give the same levels. Only the flags of the nodes a search reached are
+// cleared before the next one.
+class TReachSearch {
+public:
+    // symmetric: every list of lists is its own reverse (the links taken both ways).
+    TReachSearch(const TPackedLists& lists, uint32_t nodeCount, bool symmetric);
+
+    // Searches from source, a node ID from 1 to the node count.
+    void Run(uint32_t source);
+
+    // m(1), ..., m(d) of the last search: the number of nodes at each distance from 1 up to the
+    // largest distance d at which it reached a node (empty when it reached none).
+    const std::vector<uint32_t>& LevelSizes() const { return Levels; }
+    // The nodes of the last search, level by level, the source first.
+    const std::vector<uint32_t>& ReachedNodes() const { return Queue; }
+    // The number of nodes the last search reached, the source not counted.
+    uint32_t ReachedCount() const { return static_cast<uint32_t>(Queue.size() - 1); }
+
+private:
+    void ExpandTopDown(std::size_t begin, std::size_t end);
+    void FindBottomUp();
+
+    const TPackedLists& Lists;
+    TPackedLists ReverseLists;    // empty when the lists are symmetric
+    const TPackedLists& Incoming;
+    uint32_t NodeCount;
+    std::vector<uint8_t> Visited;  // per node ID, slot 0 unused
+    std::vector<uint32_t> Queue;
+    std::vector<uint32_t> Levels;
+};
+
+// The element values of a numeric array in storage order, as doubles.
+std::vector<double> NodeIDValues(const mxArray* ids, const char* name);
+
+// The IDs of a node-ID argument, converted one value at a time by convert (a command's own rule,
+// from the double value of an element to an ID). Any numeric class is read by value, a sparse array
+// by its full value; another class raises an error naming the argument. The caller tests for an
+// empty argument first.
+template <typename TConvert>
+std::vector<uint32_t> ReadNodeIDs(const mxArray* ids, const char* name, TConvert convert)
+{
+    std::vector<double> values = NodeIDValues(ids, name);
+    std::vector<uint32_t> result(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        result[i] = convert(values[i]);
+    }
+    return result;
+}
+
+// Raises "<name> must hold node IDs from 1 to N; got X." (X the element's own value) for the first
+// ID outside 1 .. nodeCount.
+void CheckNodeIDRange(const std::vector<uint32_t>& result, const mxArray* ids, uint32_t nodeCount, const char* name);
