@@ -268,18 +268,42 @@ std::vector<uint32_t> MexToVectorOfIDs(const mxArray* ids)
     return {};
 }
 
+std::vector<uint32_t> ReadNodeIDs(const mxArray* ids, const char* name, uint32_t (*convert)(double))
+{
+    if (ids == nullptr || mxIsEmpty(ids)) {
+        return {};
+    }
+    if (!mxIsNumeric(ids)) {
+        RaiseError("%s must be numeric; got a %s array.", name, mxGetClassName(ids));
+    }
+    if (convert == nullptr) {
+        return MexToVectorOfIDs(ids);
+    }
+    std::vector<uint32_t> result;
+    result.reserve(mxGetNumberOfElements(ids));
+    for (double value : ElementValues(ids)) {
+        result.push_back(convert(value));
+    }
+    return result;
+}
+
+void CheckNodeIDRange(const std::vector<uint32_t>& converted, const mxArray* ids, uint32_t nodeCount,
+                      const char* name)
+{
+    for (std::size_t i = 0; i < converted.size(); ++i) {
+        if (converted[i] < 1 || converted[i] > nodeCount) {
+            const TNumberText value = FormatNumber(ElementValue(ids, i));
+            if (nodeCount == 0) {
+                RaiseError("%s must be empty for a graph without nodes; got %s.", name, value.Text);
+            }
+            RaiseError("%s must hold node IDs from 1 to %u; got %s.", name, nodeCount, value.Text);
+        }
+    }
+}
+
 std::vector<uint32_t> MexToCheckedIDs(const mxArray* ids, uint32_t nodeCount, const char* name)
 {
     std::vector<uint32_t> result = MexToVectorOfIDs(ids);
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        if (result[i] < 1 || result[i] > nodeCount) {
-            if (nodeCount == 0) {
-                RaiseError("%s must be empty for a graph without nodes; got %s.", name,
-                           FormatNumber(ElementValue(ids, i)).Text);
-            }
-            RaiseError("%s must hold node IDs from 1 to %u; got %s.", name, nodeCount,
-                       FormatNumber(ElementValue(ids, i)).Text);
-        }
-    }
+    CheckNodeIDRange(result, ids, nodeCount, name);
     return result;
 }

@@ -44,6 +44,17 @@ std::vector<uint32_t> DoMexToVectorOfIDs(const mxArray* ids);
 // twice the number of IDs; otherwise the distinct IDs are sorted and searched.
 void RenumberDensely(std::vector<uint32_t>& ids, std::vector<uint32_t>& present);
 
+// The node IDs of a node-ID argument, in storage order, repeats kept: every element of a numeric
+// array of any class (a sparse one by its full value) converted by the command's own rule, by
+// default floor(x + 0.5) truncated to 64 bits and cut to its low 32 bits. An empty array of any
+// class gives no IDs; a non-empty one that is not numeric raises an error naming the argument.
+std::vector<uint32_t> ReadNodeIDs(const mxArray* ids, const char* name, uint32_t (*convert)(double) = nullptr);
+
+// Raises an error that names the argument and the element's value as given for the first entry
+// of converted (the IDs read from ids) outside 1 .. nodeCount.
+void CheckNodeIDRange(const std::vector<uint32_t>& converted, const mxArray* ids, uint32_t nodeCount,
+                      const char* name);
+
 // MexToVectorOfIDs, raising an error that names the argument and the value when an element does
 // not convert to an ID from 1 to nodeCount.
 std::vector<uint32_t> MexToCheckedIDs(const mxArray* ids, uint32_t nodeCount, const char* name);

@@ -102,11 +102,9 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
     NumberOfLinksInGraph = Graph.LinkCount;
     if (pNodeIDs == nullptr || mxIsEmpty(pNodeIDs)) {
         NodeIDsVector = Graph.GetAllNodesIDs();
-    } else if (mxIsNumeric(pNodeIDs)) {
-        // Any numeric class, sparse too, by value: floor(x + 0.5), then the low 32 bits.
-        NodeIDsVector = MexToVectorOfIDs(pNodeIDs);
     } else {
-        RaiseError("NodeIDs must be a numeric array of node IDs; got a %s array.", mxGetClassName(pNodeIDs));
+        // Any numeric class, sparse too, by value: floor(x + 0.5), then the low 32 bits.
+        NodeIDsVector = ReadNodeIDs(pNodeIDs, "NodeIDs");
     }
     NumberOfNodes = NodeIDsVector.size();
     NodeDegree.assign(NumberOfNodes, 0);

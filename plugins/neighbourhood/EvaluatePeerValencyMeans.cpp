@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "Conversions.h"
+#include "GraphUtilities.h"
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "PeerValencyArguments.h"
 #include "PluginFrame.h"
 #include "TBasicGraph.h"
-#include "ValencyNodeIDs.h"
 
 const mxArray* pInputGraph = nullptr;
 const mxArray* pNodeIDs = nullptr;
@@ -148,7 +148,7 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
     RequireMemory((static_cast<double>(MaxDataID) + 1) * (sizeof(uint32_t) + 3 * sizeof(double)));
     ListedPosition.assign(static_cast<std::size_t>(MaxDataID) + 1, 0);
     if (pNodeIDs != nullptr && !mxIsEmpty(pNodeIDs)) {
-        NodeIDsVector = ReadNodeIDsByValue(pNodeIDs, "NodeIDs");
+        NodeIDsVector = ReadNodeIDs(pNodeIDs, "NodeIDs");
         std::sort(NodeIDsVector.begin(), NodeIDsVector.end());
         NodeIDsVector.erase(std::unique(NodeIDsVector.begin(), NodeIDsVector.end()), NodeIDsVector.end());
     } else {

@@ -24,11 +24,11 @@
 #include <cstring>
 #include <vector>
 
+#include "GraphUtilities.h"
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
 #include "TBasicGraph.h"
-#include "ValencyNodeIDs.h"
 
 const mxArray* pInputGraph = nullptr;
 const mxArray* pNodeIDs1 = nullptr;
@@ -260,8 +260,8 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 
 extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
 {
-    NodeIDs1 = ReadNodeIDsByValue(pNodeIDs1, "IDs1");
-    NodeIDs2 = ReadNodeIDsByValue(pNodeIDs2, "IDs2");
+    NodeIDs1 = ReadNodeIDs(pNodeIDs1, "IDs1");
+    NodeIDs2 = ReadNodeIDs(pNodeIDs2, "IDs2");
     MaxUsedNodeID = 0;
     for (uint32_t id : NodeIDs1) {
         MaxUsedNodeID = std::max(MaxUsedNodeID, id);

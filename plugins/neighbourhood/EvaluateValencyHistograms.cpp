@@ -24,11 +24,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "GraphUtilities.h"
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
 #include "TBasicGraph.h"
-#include "ValencyNodeIDs.h"
 
 const mxArray* pInputGraph = nullptr;
 const mxArray* pNodeIDs = nullptr;
@@ -121,7 +121,7 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
 {
     if (pNodeIDs != nullptr && !mxIsEmpty(pNodeIDs)) {
-        NodeIDsVector = ReadNodeIDsByValue(pNodeIDs, "NodeIDs");
+        NodeIDsVector = ReadNodeIDs(pNodeIDs, "NodeIDs");
     } else {
         // Every ID is listed, and gets its rows in the two histograms: six doubles.
         RequireMemory(static_cast<double>(MaxDataID) * (sizeof(uint32_t) + 6 * sizeof(double)));

@@ -64,24 +64,3 @@ private:
     std::vector<uint32_t> Levels;
 };
 
-// The element values of a numeric array in storage order, as doubles.
-std::vector<double> NodeIDValues(const mxArray* ids, const char* name);
-
-// The IDs of a node-ID argument, converted one value at a time by convert (a command's own rule,
-// from the double value of an element to an ID). Any numeric class is read by value, a sparse array
-// by its full value; another class raises an error naming the argument. The caller tests for an
-// empty argument first.
-template <typename TConvert>
-std::vector<uint32_t> ReadNodeIDs(const mxArray* ids, const char* name, TConvert convert)
-{
-    std::vector<double> values = NodeIDValues(ids, name);
-    std::vector<uint32_t> result(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        result[i] = convert(values[i]);
-    }
-    return result;
-}
-
-// Raises "<name> must hold node IDs from 1 to N; got X." (X the element's own value) for the first
-// ID outside 1 .. nodeCount.
-void CheckNodeIDRange(const std::vector<uint32_t>& result, const mxArray* ids, uint32_t nodeCount, const char* name);

@@ -127,8 +127,8 @@
 %!   {5, {1}}, kind
 %!   {struct('Data', [1 2 1]), 1, 'both'}, kind
 %!   {struct('Type', 'Graph', 'Data', [1 2]), 1}, 'Graph.Data must have at least 3 columns; got 2.'
-%!   {G, {1}}, 'NodeIDs must be a numeric array of node IDs; got a cell array.'
-%!   {G, struct('a', 1)}, 'NodeIDs must be a numeric array of node IDs; got a struct array.'
-%!   {G, true}, 'NodeIDs must be a numeric array of node IDs; got a logical array.'
-%!   {G, '1'}, 'NodeIDs must be a numeric array of node IDs; got a char array.'
+%!   {G, {1}}, 'NodeIDs must be numeric; got a cell array.'
+%!   {G, struct('a', 1)}, 'NodeIDs must be numeric; got a struct array.'
+%!   {G, true}, 'NodeIDs must be numeric; got a logical array.'
+%!   {G, '1'}, 'NodeIDs must be numeric; got a char array.'
 %! });
