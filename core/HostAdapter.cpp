@@ -1,5 +1,6 @@
 #include "HostAdapter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -217,6 +218,17 @@ void SetOutput(int nlhs, mxArray* plhs[], int k, mxArray* value)
 void CallHost(const char* function, int nin, mxArray* in[])
 {
     mexCallMATLAB(0, nullptr, nin, in, function);
+}
+
+mxArray* CallBuiltin(const char* function, int nin, mxArray* in[])
+{
+    std::vector<mxArray*> args(static_cast<std::size_t>(nin) + 1);
+    args[0] = mxCreateString(function);
+    std::copy(in, in + nin, args.begin() + 1);
+    mxArray* out = nullptr;
+    mexCallMATLAB(1, &out, nin + 1, args.data(), "builtin");
+    mxDestroyArray(args[0]);
+    return out;
 }
 
 void ReportForeignException()

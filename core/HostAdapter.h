@@ -56,6 +56,10 @@ void SetOutput(int nlhs, mxArray* plhs[], int k, mxArray* value);
 // Calls a host function for its effect, asking for no output.
 void CallHost(const char* function, int nin, mxArray* in[]);
 
+// Calls the host's own built-in function of that name (never a user's function that shadows it)
+// and gives its one output; the arguments stay the caller's.
+mxArray* CallBuiltin(const char* function, int nin, mxArray* in[]);
+
 // Turns the exception being handled into an error of the command, unless it is the host's own
 // (an error, an interrupt, an exit), which is rethrown untouched. Call only inside a catch block.
 [[noreturn]] void ReportForeignException();
