@@ -108,16 +108,6 @@ std::vector<uint32_t> StrongComponents(const TPackedLists& lists, uint32_t nodeC
     return component;
 }
 
-mxArray* DoubleColumn(const std::vector<uint32_t>& values)
-{
-    mxArray* column = mxCreateDoubleMatrix(values.size(), 1, mxREAL);
-    double* data = mxGetPr(column);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        data[i] = values[i];
-    }
-    return column;
-}
-
 }  // namespace
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])

@@ -54,16 +54,6 @@ uint32_t TruncatedID(double value)
     return LowBits32(DoubleToInt64(value));
 }
 
-mxArray* DoubleColumn(const std::vector<uint32_t>& values)
-{
-    mxArray* column = mxCreateDoubleMatrix(values.size(), 1, mxREAL);
-    double* data = mxGetPr(column);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        data[i] = values[i];
-    }
-    return column;
-}
-
 }  // namespace
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])

@@ -135,3 +135,13 @@ void TReachSearch::FindBottomUp()
         visited[Queue[k]] = 1;
     }
 }
+
+mxArray* DoubleColumn(const std::vector<uint32_t>& values)
+{
+    mxArray* column = mxCreateDoubleMatrix(values.size(), 1, mxREAL);
+    double* data = mxGetPr(column);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        data[i] = values[i];
+    }
+    return column;
+}

@@ -64,3 +64,5 @@ private:
     std::vector<uint32_t> Levels;
 };
 
+// A double column holding the values, for the counts and histograms of the reach commands.
+mxArray* DoubleColumn(const std::vector<uint32_t>& values);
