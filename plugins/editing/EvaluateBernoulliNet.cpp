@@ -69,6 +69,11 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     const int32_t threshold = DrawThreshold(p);
+    // The links to expect, each held as a pair here and as a row of three doubles twice over (the
+    // rows handed to nwNewNetwork and the Graph it makes).
+    const double nodes = NumberOfNodes;
+    const double share = threshold > 0 ? threshold / 2147483648.0 : 0.0;
+    RequireMemory(nodes * (nodes - 1.0) * share * (8.0 + 2 * 24.0));
     const uint64_t n = NumberOfNodes;
     for (uint64_t i = 1; i <= n; ++i) {
         for (uint64_t j = 1; j <= n; ++j) {

@@ -313,6 +313,9 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     }
     NumberOfNodes = static_cast<uint32_t>(nodes);
     NumberOfLinks = static_cast<uint32_t>(stubs);
+    // About 48 bytes of working lists per node, and per link end its stub, queue places, list
+    // entry and the rows handed to nwNewNetwork and made into the Graph.
+    RequireMemory(48.0 * static_cast<double>(nodes) + 64.0 * static_cast<double>(stubs));
     Directional = true;
     if (nrhs == 4) {
         Directional = !(std::floor(ReadScalar(prhs[3], "Directional") + 0.5) == 0.0);

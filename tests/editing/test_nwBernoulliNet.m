@@ -68,3 +68,6 @@
 %!   {5, []}, 'p must be a number; got an empty array.'
 %!   {5, struct()}, 'p must be a number; got a struct array.'
 %! });
+
+%!test  # more links to expect than the machine could hold: the memory error before any draw
+%! assert(nwtest_error(@() nwBernoulliNet(1e5, 1)), 'nwBernoulliNet: Not enough memory to complete the command.');

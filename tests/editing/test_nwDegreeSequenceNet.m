@@ -142,3 +142,6 @@
 %!   {10, 1, 1, []}, 'Directional must be a number; got an empty array.'
 %!   {10, 1, 1, {0}}, 'Directional must be a number; got a cell array.'
 %! });
+
+%!test  # more nodes than the machine could hold: the memory error at once, not a killed session
+%! assert(nwtest_error(@() nwDegreeSequenceNet(3e9, 0, 1)), 'nwDegreeSequenceNet: Not enough memory to complete the command.');
