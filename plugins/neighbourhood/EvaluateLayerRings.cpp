@@ -150,6 +150,8 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         Result = mxCreateCellArray(mxGetNumberOfDimensions(NodeIDs), mxGetDimensions(NodeIDs));
     }
     const std::size_t cells = static_cast<std::size_t>(Distance) + 1;
+    // Every start gets its Distance + 1 cells (an empty array in each) and its row of Sizes.
+    RequireMemory(static_cast<double>(vNodeIDs.size()) * static_cast<double>(cells) * (sizeof(void*) + 2 * sizeof(double)));
     std::vector<bool> reached(static_cast<std::size_t>(Graph.NodeCount) + 1, false);
     TLayers layers;
     for (std::size_t k = 0; k < vNodeIDs.size(); ++k) {

@@ -169,3 +169,7 @@
 %! check_against_networkx('lesmis', 'both', 4);
 %! check_against_networkx('random_multi', 'direct', 3);
 %! check_against_networkx('random_multi', 'inverse', 3);
+
+%!test  # layers for more cells than the machine could hold: the memory error at once
+%! G = nwtest_graph([1 2; 2 3]);
+%! assert(nwtest_error(@() nwLayerRings(G, [1 2 3], 2^31 - 1)), 'nwLayerRings: Not enough memory to complete the command.');

@@ -58,6 +58,7 @@
 %!   {G, 1}, two
 %!   {G, [1 2 3; 4 5 6]}, two
 %!   {G, zeros(3, 0)}, two
+%!   {G, zeros(3, 2, 0)}, two                  % two columns in its size, no element
 %!   {G, zeros(2, 2, 2)}, two
 %!   {G, {1 2 3}}, two
 %!   {5, [1 2], 'nope'}, [dir_word 'Got: nope']

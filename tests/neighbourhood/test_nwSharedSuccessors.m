@@ -80,7 +80,7 @@
 %! });
 
 %!test  # cross-check: the entries of A * A' of the 0/1 adjacency matrix, computed with networkx
-%! for name = {'karate', 'random_directed', 'random_loops'}
+%! for name = {'karate', 'lesmis', 'random_directed', 'random_loops'}
 %!   net = nwtest_oracle('degrees', name{1});
 %!   N = nwNewNetwork(double(net.edges), name{1});
 %!   all = 1:net.n;
