@@ -189,6 +189,8 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     const TPackedLists lists(Graph.NodeLinks);
     TWalkCounter counter(lists, Graph.NodeCount);
     const std::size_t lengths = static_cast<std::size_t>(MaxRange) + 1;
+    // Every source gets a cell per length, each holding a matrix of its own.
+    RequireMemory(static_cast<double>(NumberOfNodes) * static_cast<double>(lengths) * (sizeof(void*) + 64.0));
     TShell previous;
     TShell next;
     for (uint32_t j = 0; j < NumberOfNodes; ++j) {

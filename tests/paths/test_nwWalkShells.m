@@ -174,3 +174,8 @@
 %! for direction = {'direct', 'inverse', 'both'}
 %!   check_against_numpy('random_multi', direction{1}, 8, [1:20:200, 7, 7]);
 %! end
+
+%!test  # a MaxRange whose cells the machine could not hold: the memory error at once
+%! G = nwtest_graph([1 2; 2 3]);
+%! assert(nwtest_error(@() nwWalkShells(G, 2^31 - 1, 1)), 'nwWalkShells: Not enough memory to complete the command.');
+%! assert(nwWalkShells(G, 2, 1).Shell{2}, int32([2 1]));
