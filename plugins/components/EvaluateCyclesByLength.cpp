@@ -9,14 +9,17 @@
 // it. With SkipTrivialCircles set, cycles of one or two nodes (self-loops and pairs of opposite
 // links) are left out.
 //
-// Method: from every source s that has in-links, a breadth-first search gives the distance of
-// every node, and stops once every in-neighbour of s is reached. Then for every in-neighbour u
+// Method: a cycle through s, and every shortest path from s to an in-neighbour u of s, lie in the
+// strongly connected component of s, which the search therefore never leaves. From every source s
+// with an in-neighbour in its own component, a breadth-first search gives the distance of every
+// node of that component, and stops once every such in-neighbour of s is reached. Then for every in-neighbour u
 // of s that was reached, the shortest paths from s to u are enumerated backwards from u over the
 // in-lists, stepping from a node at distance d only to its in-neighbours at distance d - 1, by an
 // explicit stack; every node met on the way lies on a shortest path, so the enumeration does no
 // work beyond the paths it yields. No path is held but the one under construction.
 //
-// Cost: O(N (N + L)) for the searches, plus O(k) per shortest path of k nodes that closes a cycle
+// Cost: O(N + L) for the components, O(N_C (N_C + L_C)) for the searches within a component of
+// N_C nodes and L_C links, plus O(k) per shortest path of k nodes that closes a cycle
 // and O(k log C) to merge it into the C cycles of its length. Memory: O(N + L) plus the cycles.
 #include <algorithm>
 #include <cmath>
@@ -25,6 +28,7 @@
 #include <vector>
 
 #include "HostAdapter.h"
+#include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TStaticGraph.h"
 
@@ -48,6 +52,9 @@ std::vector<uint32_t> Distance;
 // Per node (slot = ID - 1): 1 for the in-neighbours of the current source while its distances
 // are sought, else 0.
 std::vector<uint8_t> IsTarget;
+
+// The strongly connected component of every node ID (slot 0 unused).
+std::vector<uint32_t> Component;
 
 constexpr uint32_t Unreached = UINT32_MAX;
 
@@ -84,9 +91,10 @@ void FindDistances(uint32_t s, std::vector<uint32_t>& queue)
 {
     const TNodeLists& out = Graph.NodeLinks;
     const std::vector<uint32_t>& targets = InLinks[s - 1];
+    const uint32_t component = Component[s];
     std::size_t waiting = 0;
     for (uint32_t u : targets) {
-        if (u != s) {
+        if (u != s && Component[u] == component) {  // the others cannot be reached from s
             IsTarget[u - 1] = 1;
             ++waiting;
         }
@@ -97,7 +105,7 @@ void FindDistances(uint32_t s, std::vector<uint32_t>& queue)
         const uint32_t v = queue[head];
         const uint32_t next = Distance[v - 1] + 1;
         for (uint32_t w : out[v - 1]) {
-            if (Distance[w - 1] == Unreached) {
+            if (Distance[w - 1] == Unreached && Component[w] == component) {
                 Distance[w - 1] = next;
                 queue.push_back(w);
                 if (IsTarget[w - 1] && --waiting == 0) {
@@ -163,6 +171,7 @@ void ForgetState()
     Graph.Clear();
     std::vector<std::set<std::vector<uint32_t>>>().swap(Circles);
     TNodeLists().swap(InLinks);
+    std::vector<uint32_t>().swap(Component);
     std::vector<uint32_t>().swap(Distance);
     std::vector<uint8_t>().swap(IsTarget);
     NumberOfLinksInGraph = 0;
@@ -201,6 +210,8 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
     const uint32_t n = Graph.NodeCount;
     BuildInLinks();
+    uint32_t componentCount = 0;
+    Component = StrongComponents(TPackedLists(Graph.NodeLinks), n, componentCount);
     Distance.assign(n, Unreached);
     IsTarget.assign(n, 0);
     // A trivial cycle closes a path of one or two nodes, from a node at distance 0 or 1.
@@ -226,6 +237,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         }
     }
     TNodeLists().swap(InLinks);
+    std::vector<uint32_t>().swap(Component);
     std::vector<uint32_t>().swap(Distance);
     std::vector<uint8_t>().swap(IsTarget);
 }

@@ -52,62 +52,6 @@ uint32_t RoundedID(double value)
 
 constexpr uint32_t Uncounted = UINT32_MAX;
 
-// The strongly connected component of every node ID (slot 0 unused), numbered from 0 in the order
-// in which Tarjan's depth-first search closes them; count receives their number.
-std::vector<uint32_t> StrongComponents(const TPackedLists& lists, uint32_t nodeCount, uint32_t& count)
-{
-    const std::size_t slots = static_cast<std::size_t>(nodeCount) + 1;
-    std::vector<uint32_t> order(slots, 0);   // 1, 2, ... in the order of discovery; 0: not yet
-    std::vector<uint32_t> lowest(slots, 0);  // the lowest order reachable through the open part
-    std::vector<uint32_t> component(slots, Uncounted);
-    std::vector<uint32_t> open;              // discovered nodes whose component is not closed
-    struct TFrame {
-        uint32_t Node;
-        std::size_t Next;  // position in lists.Targets of the next entry to look at
-    };
-    std::vector<TFrame> frames;
-    uint32_t clock = 0;
-    count = 0;
-    for (uint32_t root = 1; root <= nodeCount; ++root) {
-        if (order[root] != 0) {
-            continue;
-        }
-        order[root] = lowest[root] = ++clock;
-        open.push_back(root);
-        frames.push_back({root, lists.Offsets[root - 1]});
-        while (!frames.empty()) {
-            TFrame& frame = frames.back();
-            const uint32_t u = frame.Node;
-            if (frame.Next < lists.Offsets[u]) {
-                const uint32_t v = lists.Targets[frame.Next++];
-                if (order[v] == 0) {
-                    order[v] = lowest[v] = ++clock;
-                    open.push_back(v);
-                    frames.push_back({v, lists.Offsets[v - 1]});  // frame is not used after this
-                } else if (component[v] == Uncounted) {
-                    lowest[u] = std::min(lowest[u], order[v]);
-                }
-                continue;
-            }
-            frames.pop_back();
-            if (lowest[u] == order[u]) {
-                uint32_t w;
-                do {
-                    w = open.back();
-                    open.pop_back();
-                    component[w] = count;
-                } while (w != u);
-                ++count;
-            }
-            if (!frames.empty()) {
-                const uint32_t parent = frames.back().Node;
-                lowest[parent] = std::min(lowest[parent], lowest[u]);
-            }
-        }
-    }
-    return component;
-}
-
 }  // namespace
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])

@@ -2,39 +2,6 @@
 
 #include "HostAdapter.h"
 
-TPackedLists::TPackedLists(const TNodeLists& lists) : Offsets(lists.size() + 1, 0)
-{
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        Offsets[i + 1] = Offsets[i] + lists[i].size();
-    }
-    Targets.reserve(Offsets.back());
-    for (const std::vector<uint32_t>& list : lists) {
-        Targets.insert(Targets.end(), list.begin(), list.end());
-    }
-}
-
-TPackedLists TPackedLists::Reversed() const
-{
-    const std::size_t n = Offsets.size() - 1;
-    TPackedLists reversed;
-    reversed.Offsets.assign(n + 1, 0);
-    for (uint32_t v : Targets) {
-        ++reversed.Offsets[v];
-    }
-    for (std::size_t v = 1; v <= n; ++v) {
-        reversed.Offsets[v] += reversed.Offsets[v - 1];
-    }
-    // Filled by ascending u, so that every reversed list is ascending too.
-    std::vector<std::size_t> next(reversed.Offsets.begin(), reversed.Offsets.end() - 1);
-    reversed.Targets.resize(Targets.size());
-    for (std::size_t u = 1; u <= n; ++u) {
-        for (std::size_t e = Offsets[u - 1]; e < Offsets[u]; ++e) {
-            reversed.Targets[next[Targets[e] - 1]++] = static_cast<uint32_t>(u);
-        }
-    }
-    return reversed;
-}
-
 TReachSearch::TReachSearch(const TPackedLists& lists, uint32_t nodeCount, bool symmetric)
     : Lists(lists),
       ReverseLists(symmetric ? TPackedLists() : lists.Reversed()),

@@ -9,20 +9,8 @@
 #include <vector>
 
 #include "GraphUtilities.h"
+#include "PackedLists.h"
 #include "PluginFrame.h"
-
-// The neighbour lists packed end to end: the list of node u is
-// Targets[Offsets[u - 1]] .. Targets[Offsets[u] - 1], ascending.
-struct TPackedLists {
-    std::vector<std::size_t> Offsets;
-    std::vector<uint32_t> Targets;
-
-    TPackedLists() = default;
-    explicit TPackedLists(const TNodeLists& lists);
-    // The lists of the links taken the other way: node v lists every u whose list holds v.
-    TPackedLists Reversed() const;
-    uint32_t Length(uint32_t u) const { return static_cast<uint32_t>(Offsets[u] - Offsets[u - 1]); }
-};
 
 // A breadth-first search from one node at a time over packed lists. Every node is counted once, at
 // its shortest distance from the source, and the source not at all (a self-loop adds nothing).

@@ -79,6 +79,10 @@
 %!   ring(4),    {2^32 + 4},             1                  % the low 32 bits: 4
 %!   ring(5),    {2^32 + 4},             0
 %!   ring(60),   {-1},                   1                  % 2^32 - 1: no bound
+%!   ring(60),   {-0.6},                 1                  % rounds to -1: no bound
+%!   ring(3),    {-0.5},                 0                  % rounds to 0
+%!   ring(12),   {2^32 + 11.5},          1                  % 2^32 + 12: the low 32 bits, 12
+%!   ring(3),    {2^32 - 0.5},           0                  % rounds to 2^32: the low 32 bits, 0
 %!   ring(60),   {Inf},                  1
 %!   ring(60),   {-Inf},                 1
 %!   ring(60),   {2^32 - 1},             1

@@ -168,3 +168,11 @@
 
 %!test  # cross-check: a seeded random digraph of 200 nodes with self-loops and repeated rows
 %! check_oracle('random_multi');
+
+%!test  # a search never leaves its source's component: a long chain with one pair costs little
+%! % 2 -> 1 -> 2 -> 3 -> ... -> 300000
+%! n = 300000;
+%! [C, Counts] = nwCyclesByLength(nwtest_graph([(1:n - 1)' (2:n)'; 2 1]));
+%! assert(numel(C), 1);
+%! assert(C.Circles, [1; 2]);
+%! assert(Counts(:)', [1 0]);
