@@ -21,6 +21,7 @@
 
 #include "Conversions.h"
 #include "HostAdapter.h"
+#include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TStaticGraph.h"
 
@@ -77,24 +78,6 @@ void ReverseLists(const TStaticGraph& forward, TStaticGraph& inverse)
     inverse.LinkCount = forward.LinkCount;
 }
 
-// The lists of a graph in one array: node v's entries are Entries[Start[v - 1]] ..
-// Entries[Start[v] - 1].
-struct TPackedLists {
-    std::vector<std::size_t> Start;
-    std::vector<uint32_t> Entries;
-
-    explicit TPackedLists(const TNodeLists& lists) : Start(lists.size() + 1, 0)
-    {
-        for (std::size_t i = 0; i < lists.size(); ++i) {
-            Start[i + 1] = Start[i] + lists[i].size();
-        }
-        Entries.reserve(Start.back());
-        for (const std::vector<uint32_t>& list : lists) {
-            Entries.insert(Entries.end(), list.begin(), list.end());
-        }
-    }
-};
-
 }  // namespace
 
 void DisplayProgressUpdate(unsigned current, unsigned total)
@@ -149,10 +132,10 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 
     const TPackedLists targets(GraphDirect->NodeLinks);
     const TPackedLists sources(GraphInverse->NodeLinks);
-    const std::size_t* targetStart = targets.Start.data();
-    const uint32_t* targetIds = targets.Entries.data();
-    const std::size_t* sourceStart = sources.Start.data();
-    const uint32_t* sourceIds = sources.Entries.data();
+    const std::size_t* targetStart = targets.Offsets.data();
+    const uint32_t* targetIds = targets.Targets.data();
+    const std::size_t* sourceStart = sources.Offsets.data();
+    const uint32_t* sourceIds = sources.Targets.data();
 
     if (ShowProgress) {
         DisplayProgressUpdate(0, 0);

@@ -33,6 +33,7 @@
 
 #include "Conversions.h"
 #include "HostAdapter.h"
+#include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TStaticGraph.h"
 
@@ -65,24 +66,6 @@ std::vector<TBox> Boxes;
 namespace {
 
 constexpr uint32_t DefaultMaxDistance = 255;
-
-// The in-neighbour lists packed into one array: node v's are Sources[Offsets[v - 1]] ..
-// Sources[Offsets[v] - 1].
-struct TPackedLists {
-    std::vector<std::size_t> Offsets;
-    std::vector<uint32_t> Sources;
-
-    explicit TPackedLists(const TNodeLists& lists) : Offsets(lists.size() + 1, 0)
-    {
-        for (std::size_t i = 0; i < lists.size(); ++i) {
-            Offsets[i + 1] = Offsets[i] + lists[i].size();
-        }
-        Sources.reserve(Offsets.back());
-        for (const std::vector<uint32_t>& list : lists) {
-            Sources.insert(Sources.end(), list.begin(), list.end());
-        }
-    }
-};
 
 // The breadth-first search toward one node x over the in-neighbour lists, grown level by level
 // on demand. A node w is reached when its mark holds the search's own stamp; its distance is then
@@ -138,7 +121,7 @@ private:
             return false;
         }
         const uint32_t next = Label + 1;
-        const uint32_t* sources = Lists.Sources.data();
+        const uint32_t* sources = Lists.Targets.data();
         for (std::size_t i = begin; i < end; ++i) {
             const uint32_t u = Queue[i];
             for (std::size_t e = Lists.Offsets[u - 1], stop = Lists.Offsets[u]; e < stop; ++e) {

@@ -24,6 +24,7 @@
 
 #include "GraphUtilities.h"
 #include "HostAdapter.h"
+#include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TStaticGraph.h"
 
@@ -40,33 +41,15 @@ constexpr int TreeFieldCount = sizeof TreeFieldNames / sizeof TreeFieldNames[0];
 
 constexpr uint32_t Unreached = std::numeric_limits<uint32_t>::max();
 
-// The neighbour lists of Graph packed into one array, for a search that jumps between nodes:
-// the neighbours of node u are Targets[Offsets[u - 1]] .. Targets[Offsets[u] - 1], ascending.
-struct TPackedLinks {
-    std::vector<std::size_t> Offsets;
-    std::vector<uint32_t> Targets;
-
-    explicit TPackedLinks(const TNodeLists& lists) : Offsets(lists.size() + 1, 0)
-    {
-        for (std::size_t i = 0; i < lists.size(); ++i) {
-            Offsets[i + 1] = Offsets[i] + lists[i].size();
-        }
-        Targets.reserve(Offsets.back());
-        for (const std::vector<uint32_t>& list : lists) {
-            Targets.insert(Targets.end(), list.begin(), list.end());
-        }
-    }
-};
-
 // One source's shortest-path tree. Distance doubles as the visited flags: every slot of a node
 // the last search did not reach holds Unreached.
 struct TPathTree {
-    const TPackedLinks& Links;
+    const TPackedLists& Links;
     std::vector<uint32_t> Distance;  // per node ID (slot 0 unused): hops from the source
     std::vector<uint32_t> Parent;    // per node ID: the node before it on its path
     std::vector<uint32_t> Queue;     // the reached nodes in the order of discovery, source first
 
-    TPathTree(const TPackedLinks& links, uint32_t nodeCount)
+    TPathTree(const TPackedLists& links, uint32_t nodeCount)
         : Links(links),
           Distance(static_cast<std::size_t>(nodeCount) + 1, Unreached),
           Parent(static_cast<std::size_t>(nodeCount) + 1, 0)
@@ -216,7 +199,7 @@ extern "C" void PerformCalculations(int nlhs, mxArray* plhs[], int, const mxArra
 {
     const std::size_t sourceCount = SourceNodeIDs.size();
     mxArray* trees = mxCreateStructMatrix(sourceCount, 1, TreeFieldCount, const_cast<const char**>(TreeFieldNames));
-    const TPackedLinks links(Graph.NodeLinks);
+    const TPackedLists links(Graph.NodeLinks);
     TPathTree paths(links, NumberOfNodes);
     for (std::size_t i = 0; i < sourceCount; ++i) {
         FindPaths(paths, SourceNodeIDs[i]);
