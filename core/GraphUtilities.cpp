@@ -194,7 +194,7 @@ void RenumberDensely(std::vector<uint32_t>& ids, std::vector<uint32_t>& present)
         for (uint32_t id : ids) {
             number[id] = 1;
         }
-        for (std::size_t id = 1; id < number.size(); ++id) {
+        for (std::size_t id = 0; id < number.size(); ++id) {
             if (number[id] != 0) {
                 present.push_back(static_cast<uint32_t>(id));
                 number[id] = static_cast<uint32_t>(present.size());
@@ -205,12 +205,44 @@ void RenumberDensely(std::vector<uint32_t>& ids, std::vector<uint32_t>& present)
         }
         return;
     }
-    present = ids;
-    std::sort(present.begin(), present.end());
-    present.erase(std::unique(present.begin(), present.end()), present.end());
-    present.shrink_to_fit();
-    for (uint32_t& id : ids) {
-        id = static_cast<uint32_t>(std::lower_bound(present.begin(), present.end(), id) - present.begin()) + 1;
+    const std::size_t count = ids.size();
+    std::vector<uint64_t> keys(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        keys[i] = static_cast<uint64_t>(ids[i]) << 32 | i;
+    }
+    RadixSortHighBits(keys, 32);
+    for (std::size_t k = 0; k < count; ++k) {
+        const uint32_t id = static_cast<uint32_t>(keys[k] >> 32);
+        if (present.empty() || present.back() != id) {
+            present.push_back(id);
+        }
+        ids[static_cast<uint32_t>(keys[k])] = static_cast<uint32_t>(present.size());
+    }
+}
+
+void RadixSortHighBits(std::vector<uint64_t>& keys, unsigned fromBit)
+{
+    const std::size_t count = keys.size();
+    if (count < 2) {
+        return;
+    }
+    std::vector<uint64_t> buffer(count);
+    std::vector<std::size_t> start(65537);
+    for (unsigned shift = fromBit; shift < 64; shift += 16) {
+        std::fill(start.begin(), start.end(), 0);
+        for (uint64_t key : keys) {
+            ++start[((key >> shift) & 0xFFFFu) + 1];
+        }
+        if (start[((keys[0] >> shift) & 0xFFFFu) + 1] == count) {
+            continue;  // every key has this digit
+        }
+        for (std::size_t d = 1; d < start.size(); ++d) {
+            start[d] += start[d - 1];
+        }
+        for (uint64_t key : keys) {
+            buffer[start[(key >> shift) & 0xFFFFu]++] = key;
+        }
+        keys.swap(buffer);
     }
 }
 
@@ -222,13 +254,16 @@ std::vector<uint32_t> DoMexToVectorOfIDs(const mxArray* ids)
         return result;
     }
     const std::size_t count = mxGetNumberOfElements(ids);
-    result.reserve(count);
     if (mxIsSparse(ids)) {
+        // The values as doubles, then as IDs: a sparse array's element count is not backed by memory.
+        RequireMemory(static_cast<double>(count) * (sizeof(double) + sizeof(uint32_t)));
+        result.reserve(count);
         for (double value : ElementValues(ids)) {
             result.push_back(LowBits32(RoundHalfUp(value)));
         }
         return result;
     }
+    result.reserve(count);
     const T* values = static_cast<const T*>(mxGetData(ids));
     for (std::size_t i = 0; i < count; ++i) {
         result.push_back(LowBits32(RoundHalfUp(static_cast<double>(values[i]))));

@@ -38,11 +38,16 @@ std::vector<uint32_t> MexToVectorOfIDs(const mxArray* ids);
 template <typename T>
 std::vector<uint32_t> DoMexToVectorOfIDs(const mxArray* ids);
 
-// Replaces each ID of ids by its rank among the distinct IDs (1 for the smallest) and fills
-// present with the distinct IDs, ascending, so that per-node tables can follow the number of
-// distinct IDs instead of the largest one. A direct table is used when the largest ID is at most
-// twice the number of IDs; otherwise the distinct IDs are sorted and searched.
+// Replaces each ID of ids (fewer than 2^32 of them) by its rank among the distinct IDs (1 for the
+// smallest) and fills present with the distinct IDs, ascending, so that per-node tables can follow
+// the number of distinct IDs instead of the largest one. A direct table is used when the largest ID
+// is at most twice the number of IDs; otherwise the IDs are radix-sorted with their positions.
 void RenumberDensely(std::vector<uint32_t>& ids, std::vector<uint32_t>& present);
+
+// Sorts keys ascending by their bits fromBit..63 (fromBit a multiple of 16), keeping the order of
+// keys equal in those bits: a least-significant-digit radix sort by 16-bit digits, skipping the
+// digits in which all keys agree.
+void RadixSortHighBits(std::vector<uint64_t>& keys, unsigned fromBit);
 
 // The node IDs of a node-ID argument, in storage order, repeats kept: every element of a numeric
 // array of any class (a sparse one by its full value) converted by the command's own rule, by

@@ -121,6 +121,8 @@ std::vector<double> ElementValues(const mxArray* array)
         }
         return values;
     }
+    // A sparse array's element count is the caller's to choose, and is not backed by memory.
+    RequireMemory(static_cast<double>(count) * sizeof(double));
     std::vector<double> values(count, 0.0);
     const std::size_t rows = mxGetM(array);
     const std::size_t columns = mxGetN(array);

@@ -20,8 +20,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "Conversions.h"
 #include "HostAdapter.h"
+#include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TStaticGraph.h"
 
@@ -40,8 +40,7 @@ constexpr uint32_t Unreached = 0xFFFFFFFFu;
 // The working storage of the searches, per node ID (slot 0 unused). Between two searches every
 // node holds Distance Unreached, Paths 0, Dependency 0 and no predecessors.
 struct TSearchState {
-    std::vector<std::size_t> ListStart;  // node v's list: Neighbours[ListStart[v - 1] .. ListStart[v] - 1]
-    std::vector<uint32_t> Neighbours;
+    TPackedLists Lists;
     std::vector<std::size_t> PredStart;  // node w's predecessors: Preds[PredStart[w] ..], PredCount[w] of them
     std::vector<uint32_t> PredCount;
     std::vector<uint32_t> Preds;
@@ -50,25 +49,17 @@ struct TSearchState {
     std::vector<double> Dependency;
     std::vector<uint32_t> Order;  // the reached nodes in order of discovery: the queue, then the stack
 
-    explicit TSearchState(const TNodeLists& lists)
+    explicit TSearchState(const TNodeLists& lists) : Lists(lists)
     {
         const std::size_t n = lists.size();
-        ListStart.assign(n + 1, 0);
         PredStart.assign(n + 2, 0);
-        for (std::size_t i = 0; i < n; ++i) {
-            ListStart[i + 1] = ListStart[i] + lists[i].size();
-            for (uint32_t w : lists[i]) {
-                ++PredStart[w + 1];  // every predecessor of w has w in its list
-            }
+        for (uint32_t w : Lists.Targets) {
+            ++PredStart[w + 1];  // every predecessor of w has w in its list
         }
         for (std::size_t w = 1; w <= n + 1; ++w) {
             PredStart[w] += PredStart[w - 1];
         }
-        Neighbours.reserve(ListStart.back());
-        for (const std::vector<uint32_t>& list : lists) {
-            Neighbours.insert(Neighbours.end(), list.begin(), list.end());
-        }
-        Preds.assign(ListStart.back(), 0);
+        Preds.assign(Lists.Targets.size(), 0);
         PredCount.assign(n + 1, 0);
         Distance.assign(n + 1, Unreached);
         Paths.assign(n + 1, 0.0);
@@ -79,8 +70,8 @@ struct TSearchState {
     // One search from s and its accumulation into scores; leaves the state as it found it.
     void Accumulate(uint32_t s, double* scores)
     {
-        const std::size_t* listStart = ListStart.data();
-        const uint32_t* neighbours = Neighbours.data();
+        const std::size_t* listStart = Lists.Offsets.data();
+        const uint32_t* neighbours = Lists.Targets.data();
         const std::size_t* predStart = PredStart.data();
         uint32_t* predCount = PredCount.data();
         uint32_t* preds = Preds.data();

@@ -8,14 +8,15 @@
 // length; the two lengths before scaling, divided by N, are recorded per iteration. This is the
 // power iteration of Kleinberg's HITS, in double precision, without a convergence test.
 //
-// The graph is held twice: once in the chosen direction (each node's targets) and once reversed
-// (each node's sources). The reversed lists are built from the forward ones, which gives the same
-// ascending lists as loading "Data" again; under 'both' one object serves as both.
+// The graph is loaded once, in the chosen direction (each node's targets), and packed into flat
+// arrays; the sources of every node are those lists reversed, which gives the same ascending lists
+// as loading "Data" again in the opposite direction (under 'both' the reversed lists are the lists).
 //
-// Cost: O(M + N) to load the M rows and O(N + L) to reverse the L distinct links; then O(N + L)
-// per iteration, over the lists packed into flat arrays.
+// Cost: O(M + N) to load the M rows and O(N + L) to pack and reverse the L distinct links; then
+// O(N + L) per iteration.
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -26,59 +27,15 @@
 #include "TStaticGraph.h"
 
 uint32_t NumberOfIterations = 50;
-TStaticGraph* GraphDirect = nullptr;
-TStaticGraph* GraphInverse = nullptr;  // equals GraphDirect under 'both'
+// The graph loaded with the chosen direction; released at the end of every call, or at the start
+// of the next one when an error ended the call.
+std::unique_ptr<TStaticGraph> GraphDirect;
 uint32_t NumberOfNodes = 0;
 // Per node ID (slot 0 not output): (authority, hub score).
 std::vector<std::pair<double, double>> Weights;
 bool ShowProgress = false;
 // Per iteration: (authority length / N, hub length / N), before scaling.
 std::vector<std::pair<double, double>> AverageScore;
-
-namespace {
-
-// Releases the graph objects, the shared one once, and leaves both pointers null.
-void ReleaseGraphs()
-{
-    if (GraphInverse != GraphDirect) {
-        delete GraphInverse;
-    }
-    delete GraphDirect;
-    GraphInverse = nullptr;
-    GraphDirect = nullptr;
-}
-
-// Releases what a call that ended in an error left behind, when the host unloads the plug-in.
-struct TGraphRelease {
-    ~TGraphRelease() { ReleaseGraphs(); }
-} GraphRelease;
-
-// Fills inverse with the lists of forward reversed: u stands in the list of v exactly when v
-// stands in the list of u. Walking u in ascending order keeps every new list ascending.
-void ReverseLists(const TStaticGraph& forward, TStaticGraph& inverse)
-{
-    const TNodeLists& lists = forward.NodeLinks;
-    std::vector<uint32_t> counts(lists.size(), 0);
-    for (const std::vector<uint32_t>& list : lists) {
-        for (uint32_t v : list) {
-            ++counts[v - 1];
-        }
-    }
-    TNodeLists reversed(lists.size());
-    for (std::size_t v = 0; v < lists.size(); ++v) {
-        reversed[v].reserve(counts[v]);
-    }
-    for (std::size_t u = 0; u < lists.size(); ++u) {
-        for (uint32_t v : lists[u]) {
-            reversed[v - 1].push_back(static_cast<uint32_t>(u + 1));
-        }
-    }
-    inverse.NodeLinks.swap(reversed);
-    inverse.NodeCount = forward.NodeCount;
-    inverse.LinkCount = forward.LinkCount;
-}
-
-}  // namespace
 
 void DisplayProgressUpdate(unsigned current, unsigned total)
 {
@@ -105,20 +62,12 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 
 extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    ReleaseGraphs();
     Weights.clear();
     AverageScore.clear();
-    GraphDirect = new TStaticGraph();
+    GraphDirect = std::make_unique<TStaticGraph>();
     const EDirection direction = ArgGiven(nrhs, prhs, 2) ? TBasicGraph::GetDirection(prhs[2]) : dirDirect;
     GraphDirect->SetDir(direction, false);
     GraphDirect->Assign(prhs[0]);
-    if (GraphDirect->Dir == dirBoth) {
-        GraphInverse = GraphDirect;
-    } else {
-        GraphInverse = new TStaticGraph();
-        GraphInverse->SetDir(GraphDirect->Dir, true);
-        ReverseLists(*GraphDirect, *GraphInverse);
-    }
     NumberOfNodes = GraphDirect->NodeCount;
 }
 
@@ -126,12 +75,15 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
     const uint32_t n = NumberOfNodes;
     const std::size_t slots = static_cast<std::size_t>(n) + 1;
+    // The lengths of every iteration, here and in "Average": a large count must fail before they
+    // are touched.
+    RequireMemory(static_cast<double>(NumberOfIterations) * 2 * sizeof(std::pair<double, double>));
     Weights.assign(slots, {1.0, 1.0});
     AverageScore.assign(NumberOfIterations, {1.0, 1.0});
     std::vector<std::pair<double, double>> next(slots, {1.0, 1.0});
 
     const TPackedLists targets(GraphDirect->NodeLinks);
-    const TPackedLists sources(GraphInverse->NodeLinks);
+    const TPackedLists sources = targets.Reversed();
     const std::size_t* targetStart = targets.Offsets.data();
     const uint32_t* targetIds = targets.Targets.data();
     const std::size_t* sourceStart = sources.Offsets.data();
@@ -204,5 +156,5 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     SetOutput(nlhs, plhs, 0, result);
     std::vector<std::pair<double, double>>().swap(AverageScore);
     std::vector<std::pair<double, double>>().swap(Weights);
-    ReleaseGraphs();
+    GraphDirect.reset();
 }

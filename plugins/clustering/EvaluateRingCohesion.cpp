@@ -18,7 +18,7 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 
 extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    RingPrepareToRun(nrhs, prhs, nullptr);
+    RingPrepareToRun(nrhs, prhs);
 }
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])

@@ -24,11 +24,6 @@ TLinkCounts LinkPathData;
 
 namespace {
 
-void CopyLinkCount()
-{
-    NumberOfLinksInGraph = Graph.LinkCount;
-}
-
 // The n-by-5 rows [u v In At Out] of the examined links, followed by rows of 0 up to the larger
 // of the number of rows of "Data" and the number of examined links.
 mxArray* BuildLinksData()
@@ -73,7 +68,8 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 
 extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    RingPrepareToRun(nrhs, prhs, CopyLinkCount);
+    RingPrepareToRun(nrhs, prhs);
+    NumberOfLinksInGraph = Graph.LinkCount;
     LinkPathData.Reset(Graph.NodeLinks);
 }
 

@@ -200,14 +200,11 @@ void RingSetInputParameters(int nlhs, int nrhs, const mxArray* prhs[])
     std::vector<uint32_t>().swap(NodeIDsVector);
 }
 
-void RingPrepareToRun(int nrhs, const mxArray* prhs[], void (*afterLoad)())
+void RingPrepareToRun(int nrhs, const mxArray* prhs[])
 {
     const EDirection direction = ArgGiven(nrhs, prhs, 2) ? TBasicGraph::GetDirection(prhs[2]) : dirDirect;
     Graph.SetDir(direction, false);
     Graph.Assign(prhs[0]);
-    if (afterLoad != nullptr) {
-        afterLoad();
-    }
     // An empty MaxRadius sets no limit, as an absent one does.
     MaxRadius = ArgGiven(nrhs, prhs, 3) ? ReadScalar(prhs[3], "MaxRadius") : mxGetInf();
     if (pNodeIDs != nullptr && !mxIsEmpty(pNodeIDs)) {
@@ -248,29 +245,38 @@ mxArray* AssignEmpty(mxArray* array, int count, mxArray* subscripts[])
     return out;
 }
 
-// A rows-by-1 struct array with the fields of KCCDataFieldNames, from the rows of a matrix of
-// KCCDataFieldNamesCount columns given column by column; the fields of the listed columns (from
-// 1) are left empty. The host builds it from the matrix in a few calls: field values made one by
-// one through the array interface cost the host some microseconds each.
-mxArray* RecordsToStruct(const std::vector<double>& table, std::size_t rows, std::initializer_list<double> emptyColumns)
+// The values of the records field by field: column f holds field f of every record, in order.
+typedef std::vector<double> TRecordColumns[KCCDataFieldNamesCount];
+
+// A struct array with the fields of KCCDataFieldNames and one element per record of columns (as a
+// column); the fields of the listed columns (from 1) are left empty. The columns are released as
+// they are copied, before the host's own copies are made. The host builds the array from one
+// matrix in a few calls: field values made one by one through the array interface cost the host
+// some microseconds each.
+mxArray* RecordsToStruct(TRecordColumns& columns, std::initializer_list<double> emptyColumns)
 {
+    const std::size_t rows = columns[0].size();
     if (rows == 0) {
         return mxCreateStructMatrix(0, 1, KCCDataFieldNamesCount, KCCDataFieldNames);
     }
     mxArray* matrix = mxCreateDoubleMatrix(rows, KCCDataFieldNamesCount, mxREAL);
-    std::copy(table.begin(), table.end(), mxGetPr(matrix));
-    mxArray* values = CallBuiltin("num2cell", 1, &matrix);
+    double* values = mxGetPr(matrix);
+    for (std::vector<double>& column : columns) {
+        values = std::copy(column.begin(), column.end(), values);
+        std::vector<double>().swap(column);
+    }
+    mxArray* cells = CallBuiltin("num2cell", 1, &matrix);
     mxDestroyArray(matrix);
-    mxArray* columns = mxCreateDoubleMatrix(1, emptyColumns.size(), mxREAL);
-    std::copy(emptyColumns.begin(), emptyColumns.end(), mxGetPr(columns));
-    mxArray* subscripts[] = {mxCreateString(":"), columns};
-    values = AssignEmpty(values, 2, subscripts);
+    mxArray* empty = mxCreateDoubleMatrix(1, emptyColumns.size(), mxREAL);
+    std::copy(emptyColumns.begin(), emptyColumns.end(), mxGetPr(empty));
+    mxArray* subscripts[] = {mxCreateString(":"), empty};
+    cells = AssignEmpty(cells, 2, subscripts);
 
     mxArray* names = mxCreateCellMatrix(1, KCCDataFieldNamesCount);
     for (int f = 0; f < KCCDataFieldNamesCount; ++f) {
         mxSetCell(names, f, mxCreateString(KCCDataFieldNames[f]));
     }
-    mxArray* in[] = {values, names, mxCreateDoubleScalar(2)};
+    mxArray* in[] = {cells, names, mxCreateDoubleScalar(2)};
     mxArray* records = CallBuiltin("cell2struct", 3, in);
     for (mxArray* a : in) {
         mxDestroyArray(a);
@@ -279,13 +285,13 @@ mxArray* RecordsToStruct(const std::vector<double>& table, std::size_t rows, std
 }
 
 // The "KCCData" cell: cell i holds the counts[i] records of root i, which follow one another in
-// the rows of table, as a struct array, or [] when invalid[i] is set.
-mxArray* BuildRecordCells(const std::vector<double>& table, std::size_t rows, const std::vector<double>& counts,
+// columns (released), as a struct array, or [] when invalid[i] is set.
+mxArray* BuildRecordCells(TRecordColumns& columns, const std::vector<double>& counts,
                           const std::vector<mxLogical>& invalid, bool anyInvalid)
 {
     mxArray* sizes = mxCreateDoubleMatrix(counts.size(), 1, mxREAL);
     std::copy(counts.begin(), counts.end(), mxGetPr(sizes));
-    mxArray* in[] = {RecordsToStruct(table, rows, {9, 11}), sizes, mxCreateDoubleScalar(1)};
+    mxArray* in[] = {RecordsToStruct(columns, {9, 11}), sizes, mxCreateDoubleScalar(1)};
     mxArray* cells = CallBuiltin("mat2cell", 3, in);
     for (mxArray* a : in) {
         mxDestroyArray(a);
@@ -302,11 +308,9 @@ mxArray* BuildRecordCells(const std::vector<double>& table, std::size_t rows, co
 
 void RingPerformCalculations(TLinkCounts* counts)
 {
-    std::vector<uint64_t>().swap(SummedKCCDataCount);
-    std::vector<TKCCSums>().swap(SummedKCCData);
     const uint32_t n = Graph.NodeCount;
-    // The records of all roots, one after the other, as the columns of the output fields.
-    std::vector<double> columns[KCCDataFieldNamesCount];
+    // The records of all roots, one after the other.
+    TRecordColumns columns;
     std::vector<double> recordCounts(NumberOfNodes, 0.0);
     std::vector<mxLogical> invalid(NumberOfNodes, 0);
     bool anyValid = false;
@@ -361,14 +365,7 @@ void RingPerformCalculations(TLinkCounts* counts)
         return;
     }
     rings = TRings();
-    const std::size_t rows = columns[0].size();
-    std::vector<double> table;
-    table.reserve(rows * KCCDataFieldNamesCount);
-    for (std::vector<double>& column : columns) {
-        table.insert(table.end(), column.begin(), column.end());
-        std::vector<double>().swap(column);
-    }
-    KCCDataCellArray = BuildRecordCells(table, rows, recordCounts, invalid, anyInvalid);
+    KCCDataCellArray = BuildRecordCells(columns, recordCounts, invalid, anyInvalid);
 }
 
 void RingBuildAverages(mxArray** average, mxArray** summary)
@@ -384,9 +381,12 @@ void RingBuildAverages(mxArray** average, mxArray** summary)
         rows[f] = mxGetPr(row);
         mxSetFieldByNumber(*summary, 0, f, row);
     }
-    // The averages as the columns of the record fields: "R" is column 2, "NodesIn" .. "LinksOut"
-    // columns 3 .. 8, "CCAt" column 10; "NodeID", "CCIn" and "CCOut" stay empty.
-    std::vector<double> table(m * KCCDataFieldNamesCount, 0.0);
+    // The averages as record fields: "R" is column 2, "NodesIn" .. "LinksOut" columns 3 .. 8,
+    // "CCAt" column 10; "NodeID", "CCIn" and "CCOut" stay empty.
+    TRecordColumns columns;
+    for (std::vector<double>& column : columns) {
+        column.assign(m, 0.0);
+    }
     for (std::size_t q = 0; q < m; ++q) {
         const double c = static_cast<double>(SummedKCCDataCount[q]);
         const TKCCSums& s = SummedKCCData[q];
@@ -396,15 +396,15 @@ void RingBuildAverages(mxArray** average, mxArray** summary)
                                 s.CCAt / c};
         rows[0][q] = c;
         rows[1][q] = static_cast<double>(q);
-        table[1 * m + q] = static_cast<double>(q);
+        columns[1][q] = static_cast<double>(q);
         for (int k = 0; k < 6; ++k) {
             rows[2 + k][q] = means[k];
-            table[(2 + k) * m + q] = means[k];
+            columns[2 + k][q] = means[k];
         }
         rows[8][q] = means[6];
-        table[9 * m + q] = means[6];
+        columns[9][q] = means[6];
     }
-    *average = RecordsToStruct(table, m, {1, 9, 11});
+    *average = RecordsToStruct(columns, {1, 9, 11});
 }
 
 void RingClear()

@@ -64,9 +64,8 @@ extern mxArray* KCCDataCellArray;
 
 // The stages' shared work, in the order of the frame.
 void RingSetInputParameters(int nlhs, int nrhs, const mxArray* prhs[]);
-// Parses the direction, loads the graph and reads MaxRadius and NodeIDs; afterLoad, when given,
-// runs right after the graph is loaded.
-void RingPrepareToRun(int nrhs, const mxArray* prhs[], void (*afterLoad)());
+// Parses the direction, loads the graph and reads MaxRadius and NodeIDs.
+void RingPrepareToRun(int nrhs, const mxArray* prhs[]);
 // Runs every root, counting each examined link in counts when it is given.
 void RingPerformCalculations(TLinkCounts* counts);
 // The "KCCDataAverage" struct array and the "Summary" struct of the means per radius.

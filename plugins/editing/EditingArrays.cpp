@@ -1,7 +1,6 @@
 #include "EditingArrays.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "Conversions.h"
 #include "HostAdapter.h"
@@ -16,12 +15,6 @@ uint32_t TruncatedNodeID(double value)
     return LowBits32(DoubleToInt64(value));
 }
 
-bool IsReadableByValue(const mxArray* array)
-{
-    return array != nullptr && (mxIsNumeric(array) || mxIsLogical(array));
-}
-
-
 TValueView::TValueView(const mxArray* array, std::size_t count)
 {
     if (count == 0) {
@@ -31,15 +24,54 @@ TValueView::TValueView(const mxArray* array, std::size_t count)
         Values = mxGetPr(array);  // the real part of a complex array
         return;
     }
-    Copy = ElementValues(array);
+    if (!mxIsSparse(array)) {
+        Copy = ElementValues(array);
+        Values = Copy.data();
+        return;
+    }
+    // Sparse (double or logical): only the columns that hold the first count elements are read,
+    // so that the copy follows count and not the array's full size.
+    RequireMemory(static_cast<double>(count) * sizeof(double));
+    Copy.assign(count, 0.0);
+    const std::size_t rows = mxGetM(array);
+    const mwIndex* ir = mxGetIr(array);
+    const mwIndex* jc = mxGetJc(array);
+    const bool logical = mxIsLogical(array);
+    const double* numbers = logical ? nullptr : mxGetPr(array);
+    const mxLogical* flags = logical ? mxGetLogicals(array) : nullptr;
+    for (std::size_t column = 0; column * rows < count; ++column) {
+        for (mwIndex k = jc[column]; k < jc[column + 1]; ++k) {
+            const std::size_t i = column * rows + static_cast<std::size_t>(ir[k]);
+            if (i < count) {
+                Copy[i] = logical ? (flags[k] ? 1.0 : 0.0) : numbers[k];
+            }
+        }
+    }
     Values = Copy.data();
 }
 
 void RequireNumbers(const mxArray* array, const char* name)
 {
-    if (array != nullptr && !mxIsEmpty(array) && !IsReadableByValue(array)) {
+    if (array != nullptr && !mxIsEmpty(array) && !mxIsNumeric(array) && !mxIsLogical(array)) {
         RaiseError("%s must be a numeric array; got a %s array.", name, mxGetClassName(array));
     }
+}
+
+std::vector<uint32_t> ReadEditingNodeIDs(const mxArray* array, const char* name)
+{
+    RequireNumbers(array, name);
+    std::vector<uint32_t> ids;
+    if (array == nullptr || mxIsEmpty(array)) {
+        return ids;
+    }
+    const std::size_t count = mxGetNumberOfElements(array);
+    RequireMemory(static_cast<double>(count) * (sizeof(double) + sizeof(uint32_t)));
+    const TValueView values(array, count);
+    ids.resize(count);
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        ids[i] = EditingNodeID(values[i]);
+    }
+    return ids;
 }
 
 mxArray* CreateLike(const mxArray* model)
@@ -75,30 +107,4 @@ mxArray* CopyGraphReplacing(const mxArray* graph, mxArray* newData, mxArray* new
         }
     }
     return copy;
-}
-
-void RadixSortHighBits(std::vector<uint64_t>& keys, unsigned fromBit)
-{
-    const std::size_t count = keys.size();
-    if (count < 2) {
-        return;
-    }
-    std::vector<uint64_t> buffer(count);
-    std::vector<std::size_t> start(65537);
-    for (unsigned shift = fromBit; shift < 64; shift += 16) {
-        std::fill(start.begin(), start.end(), 0);
-        for (uint64_t key : keys) {
-            ++start[((key >> shift) & 0xFFFFu) + 1];
-        }
-        if (start[((keys[0] >> shift) & 0xFFFFu) + 1] == count) {
-            continue;  // every key has this digit
-        }
-        for (std::size_t d = 1; d < start.size(); ++d) {
-            start[d] += start[d - 1];
-        }
-        for (uint64_t key : keys) {
-            buffer[start[(key >> shift) & 0xFFFFu]++] = key;
-        }
-        keys.swap(buffer);
-    }
 }

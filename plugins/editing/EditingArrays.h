@@ -1,7 +1,7 @@
 // Readers and builders shared by the graph-editing commands (nwFuseVertices, nwCompactIds,
-// nwDropVertices): node-ID values read by value from any numeric array, and copies of a Graph struct that share
-// no data with the caller's arrays (in Octave a duplicated struct shares its leaves, so every
-// leaf that a command changes is built afresh).
+// nwDropVertices): node-ID values read by value from any numeric or logical array, and copies of
+// a Graph struct that share no data with the caller's arrays (in Octave a duplicated struct shares
+// its leaves, so every leaf that a command changes is built afresh).
 #pragma once
 
 #include <cstddef>
@@ -17,12 +17,9 @@ uint32_t EditingNodeID(double value);
 // The link end of one value as nwDropVertices converts it: truncated toward zero, low 32 bits.
 uint32_t TruncatedNodeID(double value);
 
-// True for the arrays whose elements are read as numbers by value: numeric (also sparse, and the
-// real part of complex) and logical.
-bool IsReadableByValue(const mxArray* array);
-
-// The first count elements of a numeric or logical array, in storage order, as doubles (sparse
-// arrays by their full value). For a full real double array no copy is made.
+// The first count elements (at most all) of a numeric or logical array, in storage order, as
+// doubles (sparse arrays by their full value, reading only the columns that hold them). For a
+// full real double array no copy is made.
 class TValueView {
 public:
     TValueView(const mxArray* array, std::size_t count);
@@ -34,8 +31,14 @@ private:
 };
 
 // Raises the error "<name> must be a numeric array; got a <class> array." unless the array is
-// empty or readable by value.
+// empty or its elements are read as numbers by value: numeric (also sparse, and complex by its
+// real part) or logical. Text is not read, unlike the core's IsReadableAsNumbers.
 void RequireNumbers(const mxArray* array, const char* name);
+
+// The IDs of every element of array, in storage order, each converted by EditingNodeID: the
+// core's ReadNodeIDs with the editing commands' classes (logical ones too) and their error, that
+// of RequireNumbers. An empty array of any class gives no IDs.
+std::vector<uint32_t> ReadEditingNodeIDs(const mxArray* array, const char* name);
 
 // A fresh numeric array of the same class and dimensions as model.
 mxArray* CreateLike(const mxArray* model);
@@ -45,7 +48,3 @@ mxArray* CreateLike(const mxArray* model);
 // element 1 by newIndex (taken over).
 mxArray* CopyGraphReplacing(const mxArray* graph, mxArray* newData, mxArray* newIndex = nullptr);
 
-// Sorts keys ascending by their bits fromBit..63 (fromBit a multiple of 16), keeping the order of
-// keys equal in those bits: a least-significant-digit radix sort by 16-bit digits, skipping the
-// digits in which all keys agree.
-void RadixSortHighBits(std::vector<uint64_t>& keys, unsigned fromBit);

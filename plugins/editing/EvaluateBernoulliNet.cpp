@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "Conversions.h"
+#include "GeneratorCounts.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
 
@@ -52,12 +52,7 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     if (nlhs > 1) {
         mexErrMsgTxt("Up to one output arguments is allowed.");
     }
-    const double n = ReadScalar(prhs[0], "N");
-    const double rounded = std::floor(n + 0.5);
-    if (!(rounded >= 0.0 && rounded <= 4294967295.0)) {
-        RaiseError("N must round to a node count from 0 to 4294967295; got %s.", FormatNumber(n).Text);
-    }
-    NumberOfNodes = LowBits32(DoubleToInt64(rounded));
+    NumberOfNodes = ReadNodeCount(prhs[0]);
     p = ReadScalar(prhs[1], "p");
 }
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "EditingArrays.h"
+#include "GraphUtilities.h"
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
@@ -55,27 +56,6 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 }
 
 extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[]) {}
-
-// Numbers the distinct IDs of ids 1..K ascending, replaces each ID by its number, and leaves the
-// distinct IDs in present. The IDs are sorted with their positions (a radix sort on the ID), and
-// one pass over the sorted run gives every position its number.
-static void NumberDensely(std::vector<uint32_t>& ids, std::vector<uint32_t>& present)
-{
-    present.clear();
-    const std::size_t count = ids.size();
-    std::vector<uint64_t> keys(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        keys[i] = static_cast<uint64_t>(ids[i]) << 32 | i;
-    }
-    RadixSortHighBits(keys, 32);
-    for (std::size_t k = 0; k < count; ++k) {
-        const uint32_t id = static_cast<uint32_t>(keys[k] >> 32);
-        if (present.empty() || present.back() != id) {
-            present.push_back(id);
-        }
-        ids[static_cast<uint32_t>(keys[k])] = static_cast<uint32_t>(present.size());
-    }
-}
 
 // The new ID of an ID of "Index": its number from "Data", or the next free number the first time
 // it is met.
@@ -155,7 +135,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     for (std::size_t i = 0; i < 2 * rows; ++i) {
         ids[i] = EditingNodeID(values[i]);
     }
-    NumberDensely(ids, DataIDs);
+    RenumberDensely(ids, DataIDs);
 
     mxArray* newData = CreateLike(data);
     double* rewritten = mxGetPr(newData);

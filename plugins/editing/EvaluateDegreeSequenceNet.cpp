@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "Conversions.h"
+#include "GeneratorCounts.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
 
@@ -82,6 +83,8 @@ static void ForgetState()
     Directional = true;
 }
 
+// The classes read by value here are the core's (text included); an empty array must be of one
+// of them too.
 static void RequireNumbers(const mxArray* array, const char* name)
 {
     if (!IsReadableAsNumbers(array)) {
@@ -257,29 +260,23 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     if (mxGetNumberOfElements(prhs[1]) != mxGetNumberOfElements(prhs[2])) {
         mexErrMsgTxt("2'nd and 3'rd parameters sizes mismatch.");
     }
-    const double n = ReadScalar(prhs[0], "N");
-    const double roundedN = std::floor(n + 0.5);
-    if (!(roundedN >= 0.0 && roundedN <= 4294967295.0)) {
-        RaiseError("N must round to a node count from 0 to 4294967295; got %s.", FormatNumber(n).Text);
-    }
-    NumberOfNodes = LowBits32(DoubleToInt64(roundedN));
+    NumberOfNodes = ReadNodeCount(prhs[0]);
     RequireNumbers(prhs[1], "DegreeValues");
     RequireNumbers(prhs[2], "DegreeWeights");
+    // Both inputs by value (a sparse one at its full size), and the two lists of counts.
     const std::size_t entries = mxGetNumberOfElements(prhs[1]);
-    DistributionX.reserve(entries);
+    RequireMemory(static_cast<double>(entries) * (2 * sizeof(double) + 2 * sizeof(uint32_t)));
+    const std::vector<double> values = ElementValues(prhs[1]);
+    DistributionX.resize(entries);
     for (std::size_t k = 0; k < entries; ++k) {
-        const double x = ElementValue(prhs[1], k);
-        const double rounded = std::floor(x + 0.5);
-        if (!(rounded >= 0.0 && rounded <= 4294967295.0)) {
+        if (!RoundToCount(values[k], DistributionX[k])) {
             RaiseError("DegreeValues must round to degrees from 0 to 4294967295; element %zu is %s.", k + 1,
-                       FormatNumber(x).Text);
+                       FormatNumber(values[k]).Text);
         }
-        DistributionX.push_back(LowBits32(DoubleToInt64(rounded)));
     }
-    std::vector<double> weights(entries);
+    const std::vector<double> weights = ElementValues(prhs[2]);
     double sum = 0.0;
     for (std::size_t k = 0; k < entries; ++k) {
-        weights[k] = ElementValue(prhs[2], k);
         if (!(weights[k] >= 0.0 && std::isfinite(weights[k]))) {
             RaiseError("DegreeWeights must hold finite numbers of 0 or more; element %zu is %s.", k + 1,
                        FormatNumber(weights[k]).Text);

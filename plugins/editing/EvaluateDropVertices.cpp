@@ -58,16 +58,7 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 
 extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
 {
-    if (pNodeIDs == nullptr || mxIsEmpty(pNodeIDs)) {
-        return;
-    }
-    RequireNumbers(pNodeIDs, "NodeIDs");
-    const std::size_t count = mxGetNumberOfElements(pNodeIDs);
-    const TValueView values(pNodeIDs, count);
-    NodesCollection.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        NodesCollection[i] = EditingNodeID(values[i]);
-    }
+    NodesCollection = ReadEditingNodeIDs(pNodeIDs, "NodeIDs");
     std::sort(NodesCollection.begin(), NodesCollection.end());
     NodesCollection.erase(std::unique(NodesCollection.begin(), NodesCollection.end()), NodesCollection.end());
 }

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "EditingArrays.h"
+#include "GraphUtilities.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
 
@@ -81,9 +82,9 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
 {
     const std::size_t rows = mxGetM(pLUT);
-    const TValueView table(pLUT, 2 * rows);
+    const std::vector<uint32_t> table = ReadEditingNodeIDs(pLUT, "T");
     for (std::size_t r = 0; r < rows; ++r) {
-        LUT[EditingNodeID(table[r])] = EditingNodeID(table[rows + r]);
+        LUT[table[r]] = table[rows + r];
     }
 }
 
@@ -92,12 +93,13 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
 // end; those ends are found first, each entry looked at once. The entries whose chain runs into a
 // cycle are then walked one by one in ascending order of old ID, exactly as the rule says: look
 // up the entry of the current new ID n, stop if there is none, if it is this very entry or if its
-// new ID was passed already, and otherwise pass n and take that entry's new ID.
-static void ResolveChains()
+// new ID was passed already, and otherwise pass n and take that entry's new ID. Leaves the
+// resolved table also in oldIDs and newIDs, ascending by old ID.
+static void ResolveChains(std::vector<uint32_t>& oldIDs, std::vector<uint32_t>& newIDs)
 {
     const std::size_t count = LUT.size();
-    std::vector<uint32_t> oldIDs;
-    std::vector<uint32_t> newIDs;
+    oldIDs.clear();
+    newIDs.clear();
     oldIDs.reserve(count);
     newIDs.reserve(count);
     for (const auto& entry : LUT) {
@@ -162,7 +164,9 @@ static void ResolveChains()
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
-    ResolveChains();
+    std::vector<uint32_t> oldIDs;
+    std::vector<uint32_t> newIDs;
+    ResolveChains(oldIDs, newIDs);
 
     const char* name = nullptr;
     const mxArray* links = LinkArray(name);
@@ -173,14 +177,6 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     }
     // The table for the lookups of the link ends: a slot per ID when the largest old ID is small
     // beside the input, else two flat ascending arrays that are searched.
-    std::vector<uint32_t> oldIDs;
-    std::vector<uint32_t> newIDs;
-    oldIDs.reserve(LUT.size());
-    newIDs.reserve(LUT.size());
-    for (const auto& entry : LUT) {
-        oldIDs.push_back(entry.first);
-        newIDs.push_back(entry.second);
-    }
     const uint64_t largest = oldIDs.empty() ? 0 : oldIDs.back();
     const bool direct = !oldIDs.empty() && largest <= 8 * (2 * static_cast<uint64_t>(rows) + oldIDs.size());
     std::vector<uint32_t> slotNew;

@@ -9,8 +9,8 @@
 // a link repeated in "Data" counts once, with the weight of its first row.
 //
 // The neighbours of i in either direction are the merge of its out-list with its in-list, both
-// ascending (the in-lists are gathered by one pass over the out-lists in ascending order), and a
-// weight w(a, b) is found by binary search in a's ascending out-list.
+// ascending (the in-lists are the out-lists packed and reversed), and a weight w(a, b) is found by
+// binary search in a's ascending out-list.
 //
 // Cost: O(M) to load the M rows (the core's counting sorts), then O(L log d) for the L distinct
 // links and out-degrees d.
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "HostAdapter.h"
+#include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TStaticWeightedGraph.h"
 
@@ -62,30 +63,13 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray* prhs[])
     Graph.Assign(prhs[0]);
     const uint32_t n = Graph.NodeCount;
 
-    // In-lists of every node, ascending: sources are visited in ascending order.
-    std::vector<std::size_t> inStart(static_cast<std::size_t>(n) + 2, 0);
-    for (uint32_t i = 1; i <= n; ++i) {
-        for (uint32_t q : Graph.NodeLinks[i - 1]) {
-            ++inStart[q + 1];
-        }
-    }
-    for (std::size_t v = 1; v < inStart.size(); ++v) {
-        inStart[v] += inStart[v - 1];
-    }
-    std::vector<uint32_t> inLists(inStart[n + 1]);
-    {
-        std::vector<std::size_t> next(inStart);
-        for (uint32_t i = 1; i <= n; ++i) {
-            for (uint32_t q : Graph.NodeLinks[i - 1]) {
-                inLists[next[q]++] = i;
-            }
-        }
-    }
+    // In-lists of every node, ascending.
+    const TPackedLists inLists = TPackedLists(Graph.NodeLinks).Reversed();
     // U[i]: the union of i's out-list and in-list, ascending; first counted, then written.
     auto forEachNeighbour = [&](uint32_t i, auto visit) {
         const std::vector<uint32_t>& out = Graph.NodeLinks[i - 1];
-        const uint32_t* in = inLists.data() + inStart[i];
-        const uint32_t* inEnd = inLists.data() + inStart[i + 1];
+        const uint32_t* in = inLists.Targets.data() + inLists.Offsets[i - 1];
+        const uint32_t* inEnd = inLists.Targets.data() + inLists.Offsets[i];
         auto o = out.begin();
         while (o != out.end() || in != inEnd) {
             uint32_t j;

@@ -135,7 +135,9 @@ bool SameCellElement(const mxArray* x, const mxArray* y)
     }
 }
 
-void CheckLookupArguments(int nlhs, int nrhs, const mxArray* prhs[])
+// The tests of the counts and of A's dimensions, with the command's messages, then those of the
+// storage of A and B.
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
     if (nrhs != 2) {
         mexErrMsgTxt("Two input arguments required.");
@@ -150,7 +152,9 @@ void CheckLookupArguments(int nlhs, int nrhs, const mxArray* prhs[])
     CheckStorage(prhs[1], "B");
 }
 
-void CreateLookupOutput(mxArray* plhs[], const mxArray* prhs[])
+// Output 1 in plhs[0]: for a vector A a uint32 array of B's dimensions, all 0; for a matrix A a
+// 1-by-N cell array.
+extern "C" void PrepareToRun(int, mxArray* plhs[], int, const mxArray* prhs[])
 {
     const mxArray* a = prhs[0];
     const mxArray* b = prhs[1];
@@ -164,7 +168,7 @@ void CreateLookupOutput(mxArray* plhs[], const mxArray* prhs[])
 namespace {
 
 // One call of the command itself per column of the matrix A; cell k gets the result for column k.
-void LookUpColumns(mxArray* result, const mxArray* a, const mxArray* b, const char* command)
+void LookUpColumns(mxArray* result, const mxArray* a, const mxArray* b)
 {
     const std::size_t rows = mxGetM(a);
     const std::size_t columns = mxGetN(a);
@@ -179,7 +183,7 @@ void LookUpColumns(mxArray* result, const mxArray* a, const mxArray* b, const ch
             }
             mxArray* args[2] = {column, const_cast<mxArray*>(b)};
             mxArray* found = nullptr;
-            mexCallMATLAB(1, &found, 2, args, command);
+            mexCallMATLAB(1, &found, 2, args, LookupCommand);
             mxSetCell(result, static_cast<mwIndex>(k), found);
             mxDestroyArray(column);
         }
@@ -197,7 +201,7 @@ void LookUpColumns(mxArray* result, const mxArray* a, const mxArray* b, const ch
         }
         mxArray* args[2] = {column, const_cast<mxArray*>(b)};
         mxArray* found = nullptr;
-        mexCallMATLAB(1, &found, 2, args, command);
+        mexCallMATLAB(1, &found, 2, args, LookupCommand);
         mxSetCell(result, static_cast<mwIndex>(k), found);
     }
     mxDestroyArray(column);
@@ -211,12 +215,14 @@ const T* DataOf(const mxArray* array)
 
 }  // namespace
 
-void FillLookupOutput(mxArray* plhs[], const mxArray* prhs[], const char* command, const TLookupKernels& kernels)
+// Fills output 1: the kernel of A's and B's class for a vector A; for a matrix A one call of the
+// command itself per column.
+extern "C" void PerformCalculations(int, mxArray* plhs[], int, const mxArray* prhs[])
 {
     const mxArray* a = prhs[0];
     const mxArray* b = prhs[1];
     if (!IsVector(a)) {
-        LookUpColumns(plhs[0], a, b, command);
+        LookUpColumns(plhs[0], a, b);
         return;
     }
     uint32_t* result = static_cast<uint32_t*>(mxGetData(plhs[0]));
@@ -227,11 +233,15 @@ void FillLookupOutput(mxArray* plhs[], const mxArray* prhs[], const char* comman
         RaiseClassMismatch();
     }
     switch (classB) {
-    case mxUINT32_CLASS: kernels.Uint32(result, DataOf<uint32_t>(b), nb, DataOf<uint32_t>(a), na); break;
-    case mxINT32_CLASS: kernels.Int32(result, DataOf<int32_t>(b), nb, DataOf<int32_t>(a), na); break;
-    case mxSINGLE_CLASS: kernels.Single(result, DataOf<float>(b), nb, DataOf<float>(a), na); break;
-    case mxDOUBLE_CLASS: kernels.Double(result, DataOf<double>(b), nb, DataOf<double>(a), na); break;
-    case mxCELL_CLASS: kernels.Cells(result, b, nb, a, na); break;
+    case mxUINT32_CLASS: LookupKernels.Uint32(result, DataOf<uint32_t>(b), nb, DataOf<uint32_t>(a), na); break;
+    case mxINT32_CLASS: LookupKernels.Int32(result, DataOf<int32_t>(b), nb, DataOf<int32_t>(a), na); break;
+    case mxSINGLE_CLASS: LookupKernels.Single(result, DataOf<float>(b), nb, DataOf<float>(a), na); break;
+    case mxDOUBLE_CLASS: LookupKernels.Double(result, DataOf<double>(b), nb, DataOf<double>(a), na); break;
+    case mxCELL_CLASS: LookupKernels.Cells(result, b, nb, a, na); break;
     default: RaiseClassMismatch();
     }
+}
+
+extern "C" void FreeResourses(int, mxArray*[], int, const mxArray*[])
+{
 }

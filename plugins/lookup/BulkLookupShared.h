@@ -1,7 +1,8 @@
-// The frame shared by the two lookup commands: the argument tests, the output, the column loop
-// for a matrix A (one call of the command itself per column) and the class dispatch to the
-// command's kernels. Everything lives in the call's own arrays, so that the command's call of
-// itself, which re-enters the same plug-in, shares nothing with the outer call.
+// The four stages shared by the two lookup commands: the argument tests, the output, the column
+// loop for a matrix A (one call of the command itself per column) and the class dispatch to the
+// command's kernels; each algorithm source adds only its kernels and its name. Everything lives in
+// the call's own arrays, so that the command's call of itself, which re-enters the same plug-in,
+// shares nothing with the outer call.
 #pragma once
 
 #include <cstddef>
@@ -20,17 +21,10 @@ struct TLookupKernels {
     void (*Cells)(uint32_t* result, const mxArray* b, std::size_t nb, const mxArray* a, std::size_t na);
 };
 
-// The tests of the counts and of A's dimensions, with the command's messages, then those of the
-// storage of A and B.
-void CheckLookupArguments(int nlhs, int nrhs, const mxArray* prhs[]);
-
-// Output 1 in plhs[0]: for a vector A a uint32 array of B's dimensions, all 0; for a matrix A a
-// 1-by-N cell array.
-void CreateLookupOutput(mxArray* plhs[], const mxArray* prhs[]);
-
-// Fills output 1: the kernel of A's and B's class for a vector A; for a matrix A one call of the
-// command itself per column, through the host, under the name command.
-void FillLookupOutput(mxArray* plhs[], const mxArray* prhs[], const char* command, const TLookupKernels& kernels);
+// Defined by each command's algorithm source: its kernels, and its own name, under which the
+// column loop calls it.
+extern const TLookupKernels LookupKernels;
+extern const char LookupCommand[];
 
 // True when two elements of a cell have the same class, dimensions and contents: the same bytes
 // for numbers, text and logical values (so NaN matches NaN and -0 does not match +0), and elements

@@ -6,7 +6,8 @@
 // of the first element of A equal to it, or 0. Numbers compare by value (NaN equals nothing, -0
 // equals +0) and must be of one class: uint32, int32, single or double; cells compare element by
 // element, by class, dimensions and contents. For a matrix A, Idx is a 1-by-N cell whose cell k
-// holds the lookup of B in column k alone, made by a call of this command itself.
+// holds the lookup of B in column k alone, made by a call of this command itself. The four stages
+// are those of BulkLookupShared.cpp; this source adds the kernels.
 //
 // Cost: numbers, O(|A| + |B|) expected: the elements of A, NaN left out, go into a hash table in
 // order, each value keeping the position where it first occurs, and each element of B is looked
@@ -77,6 +78,7 @@ void DoFind(uint32_t* result, const T* b, std::size_t nb, const T* a, std::size_
     while (slots < 2 * na) {
         slots *= 2;
     }
+    RequireMemory(static_cast<double>(slots) * (sizeof(T) + sizeof(uint32_t)));
     const std::size_t mask = slots - 1;
     std::vector<T> keys(slots);
     std::vector<uint32_t> positions(slots, 0u);
@@ -124,27 +126,6 @@ void DoFindCells(uint32_t* result, const mxArray* b, std::size_t nb, const mxArr
     }
 }
 
-namespace {
-
-const TLookupKernels Kernels = {DoFind<uint32_t>, DoFind<int32_t>, DoFind<float>, DoFind<double>, DoFindCells};
-
-}  // namespace
-
-extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
-{
-    CheckLookupArguments(nlhs, nrhs, prhs);
-}
-
-extern "C" void PrepareToRun(int, mxArray* plhs[], int, const mxArray* prhs[])
-{
-    CreateLookupOutput(plhs, prhs);
-}
-
-extern "C" void PerformCalculations(int, mxArray* plhs[], int, const mxArray* prhs[])
-{
-    FillLookupOutput(plhs, prhs, "nwBulkLookup", Kernels);
-}
-
-extern "C" void FreeResourses(int, mxArray*[], int, const mxArray*[])
-{
-}
+const TLookupKernels LookupKernels = {DoFind<uint32_t>, DoFind<int32_t>, DoFind<float>, DoFind<double>,
+                                      DoFindCells};
+const char LookupCommand[] = "nwBulkLookup";

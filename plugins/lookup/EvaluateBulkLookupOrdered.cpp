@@ -8,14 +8,14 @@
 // back, so for sorted input every element of B gets the position of the first element of its run
 // in A, or 0. The sweep does not check the order: on unsorted input, elements that the cursor has
 // passed are not found. For cells the cursor moves past every element it compares, a match
-// included, so each element of A matches at most once.
+// included, so each element of A matches at most once. The four stages are those of
+// BulkLookupShared.cpp; this source adds the kernels.
 //
 // Cost: O(|A| + |B|) comparisons.
 #include <algorithm>
 #include <cstdint>
 
 #include "BulkLookupShared.h"
-#include "HostAdapter.h"
 #include "PluginFrame.h"
 
 template <typename T>
@@ -53,27 +53,6 @@ void DoFindCells(uint32_t* result, const mxArray* b, std::size_t nb, const mxArr
     }
 }
 
-namespace {
-
-const TLookupKernels Kernels = {DoFind<uint32_t>, DoFind<int32_t>, DoFind<float>, DoFind<double>, DoFindCells};
-
-}  // namespace
-
-extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
-{
-    CheckLookupArguments(nlhs, nrhs, prhs);
-}
-
-extern "C" void PrepareToRun(int, mxArray* plhs[], int, const mxArray* prhs[])
-{
-    CreateLookupOutput(plhs, prhs);
-}
-
-extern "C" void PerformCalculations(int, mxArray* plhs[], int, const mxArray* prhs[])
-{
-    FillLookupOutput(plhs, prhs, "nwBulkLookupOrdered", Kernels);
-}
-
-extern "C" void FreeResourses(int, mxArray*[], int, const mxArray*[])
-{
-}
+const TLookupKernels LookupKernels = {DoFind<uint32_t>, DoFind<int32_t>, DoFind<float>, DoFind<double>,
+                                      DoFindCells};
+const char LookupCommand[] = "nwBulkLookupOrdered";

@@ -7,29 +7,16 @@
 // text collector. No neighbour sets are gathered, since none of them would reach an output.
 //
 // Cost: the type check's call-back and one printed line; "Data" is not read.
-#include <cstdint>
-
-#include "HostAdapter.h"
 #include "MLDebugHelper.h"
 #include "PeerValencyArguments.h"
 #include "PluginFrame.h"
-#include "TBasicGraph.h"
 
-const mxArray* pInputGraph = nullptr;
-const mxArray* pNodeIDs = nullptr;
-int32_t Direction = -1;
 TMLDebugHelper MLDebugHelper;
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    pInputGraph = nullptr;
-    pNodeIDs = nullptr;
     MLDebugHelper.Buffer.clear();
-    Direction = ReadPeerValencyArguments(nlhs, nrhs, prhs);
-    pInputGraph = prhs[0];
-    if (nrhs >= 2) {
-        pNodeIDs = prhs[1];
-    }
+    ReadPeerValencyArguments(nlhs, nrhs, prhs);  // the direction it gives is not needed
 }
 
 extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])

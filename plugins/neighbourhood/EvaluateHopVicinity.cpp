@@ -62,7 +62,8 @@ void FindNeighbours(uint32_t u, std::vector<int64_t>& labels, std::vector<uint32
         const int64_t b = frame.HopsLeft;
         uint32_t next = frame.Next;
         const uint32_t end = static_cast<uint32_t>(neighbours.size());
-        while (next < end && labels[neighbours[next]] != NotReached && labels[neighbours[next]] >= b) {
+        // b >= 0 > NotReached, so a node not reached yet is always entered.
+        while (next < end && labels[neighbours[next]] >= b) {
             ++next;
         }
         if (next == end) {

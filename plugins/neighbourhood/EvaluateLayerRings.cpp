@@ -31,7 +31,6 @@ std::vector<uint32_t> vNodeIDs;
 int32_t Distance = 0;
 int32_t Direction = -1;
 mxArray* Result = nullptr;
-char DummyStr[256];
 
 namespace {
 
@@ -129,10 +128,9 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     }
 }
 
-extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
+extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray* prhs[])
 {
-    const EDirection direction = nrhs == 4 ? TBasicGraph::GetDirection(prhs[3]) : dirDirect;
-    Graph.SetDir(direction, true);
+    Graph.SetDir(static_cast<EDirection>(Direction), true);
     Graph.Assign(prhs[0]);
     if (NodeIDs == nullptr) {
         vNodeIDs = Graph.GetAllNodesIDs();
@@ -173,24 +171,23 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 
 // Sizes: the dimensions of C followed by Distance + 1, with the dimensions of 1 removed by one
 // scan from the front in which the dimension that moves into a removed one's place is not tested.
+// The last dimension, Distance + 1, is never 1, so the size of layer j of start node k is entry
+// k + j * numel(C) whatever the shape.
 static mxArray* CreateSizes()
 {
     const mwSize ndims = mxGetNumberOfDimensions(Result);
     const mwSize* dims = mxGetDimensions(Result);
     std::vector<mwSize> list(dims, dims + ndims);
     list.push_back(static_cast<mwSize>(Distance) + 1);
-    std::size_t factor = 1;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i] == 1) {
             list.erase(list.begin() + i);
-        }
-        if (list.size() != i + 1) {
-            factor *= static_cast<std::size_t>(list[i]);
         }
     }
     mxArray* sizes = mxCreateNumericArray(list.size(), list.data(), mxDOUBLE_CLASS, mxREAL);
     double* entries = mxGetPr(sizes);
     const std::size_t count = mxGetNumberOfElements(Result);
+    char warning[256];
     for (std::size_t k = 0; k < count; ++k) {
         const mxArray* rings = mxGetCell(Result, k);
         const std::size_t layers = mxGetNumberOfElements(rings);
@@ -200,11 +197,11 @@ static mxArray* CreateSizes()
                 break;  // the layers from the first empty one on are all empty
             }
             const std::size_t size = mxGetNumberOfElements(layer);
-            const std::size_t index = k + j * factor;
+            const std::size_t index = k + j * count;
             entries[index] = static_cast<double>(size);
-            std::snprintf(DummyStr, sizeof DummyStr, "%d i = %d j=%d  i + j*NFactor=%d", static_cast<int>(size),
+            std::snprintf(warning, sizeof warning, "%d i = %d j=%d  i + j*NFactor=%d", static_cast<int>(size),
                           static_cast<int>(k), static_cast<int>(j), static_cast<int>(index));
-            mexWarnMsgTxt(DummyStr);
+            mexWarnMsgTxt(warning);
         }
     }
     return sizes;

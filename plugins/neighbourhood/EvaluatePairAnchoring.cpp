@@ -50,23 +50,6 @@ uint32_t CountCommon(const std::vector<uint32_t>& a, const std::vector<uint32_t>
     return count;
 }
 
-// The values of a sparse double array in storage order, zeros included.
-std::vector<double> FullValues(const mxArray* sparse)
-{
-    std::vector<double> values(mxGetNumberOfElements(sparse), 0.0);
-    const std::size_t rows = mxGetM(sparse);
-    const std::size_t columns = mxGetN(sparse);
-    const double* stored = mxGetPr(sparse);
-    const mwIndex* ir = mxGetIr(sparse);
-    const mwIndex* jc = mxGetJc(sparse);
-    for (std::size_t c = 0; c < columns; ++c) {
-        for (mwIndex k = jc[c]; k < jc[c + 1]; ++k) {
-            values[c * rows + static_cast<std::size_t>(ir[k])] = stored[k];
-        }
-    }
-    return values;
-}
-
 }  // namespace
 
 // Counts the common neighbours of the pairs (first[i], second[i]), i < count, into output.
@@ -116,6 +99,10 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
     const EDirection direction = ArgGiven(nrhs, prhs, 2) ? TBasicGraph::GetDirection(prhs[2]) : dirDirect;
     Graph.SetDir(direction, false);
     Graph.Assign(prhs[0]);
+    // The count per row, and for sparse pairs their full values: a sparse NodePairs may have far
+    // more rows than it holds in memory.
+    const double rows = static_cast<double>(mxGetM(pNodePairs));
+    RequireMemory(rows * sizeof(double) * (mxIsSparse(pNodePairs) ? 3 : 1));
     pEmbeddedTiesCount = mxCreateDoubleMatrix(mxGetM(pNodePairs), 1, mxREAL);
 }
 
@@ -133,7 +120,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         CountPairs<int64_t>(pNodePairs, rows, output);
     } else if (mxIsDouble(pNodePairs)) {
         if (mxIsSparse(pNodePairs)) {
-            const std::vector<double> values = FullValues(pNodePairs);
+            const std::vector<double> values = ElementValues(pNodePairs);
             DoPerformCalculations<double>(Graph, values.data(), values.data() + rows, rows, output);
         } else {
             CountPairs<double>(pNodePairs, rows, output);

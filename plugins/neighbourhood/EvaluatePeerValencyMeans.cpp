@@ -18,7 +18,6 @@
 // (O(M + R) when the listed nodes are those of "Data"); O(R + L) memory besides the rows' IDs.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "Conversions.h"

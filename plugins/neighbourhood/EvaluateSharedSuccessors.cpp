@@ -202,13 +202,15 @@ mxArray* CountCommon()
     // shared[u]: the out-neighbours of the current IDs2 node that IDs1 node u links to as well.
     std::vector<uint32_t> shared(static_cast<std::size_t>(ListedNodes) + 1, 0);
     std::vector<uint32_t> matched;
+    uint32_t previous = 0;
     for (std::size_t j = 0; j < k2; ++j) {
         const uint32_t b = NumberOf(NodeIDs2[j]);
         uint32_t* column = common + j * k1;
-        if (j > 0 && b == NumberOf(NodeIDs2[j - 1])) {
+        if (j > 0 && b == previous) {
             std::memcpy(column, column - k1, k1 * sizeof(uint32_t));
             continue;
         }
+        previous = b;
         // The keys among b's out-neighbours; both are ascending.
         matched.clear();
         auto key = keys.begin();
@@ -262,6 +264,8 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
 {
     NodeIDs1 = ReadNodeIDs(pNodeIDs1, "IDs1");
     NodeIDs2 = ReadNodeIDs(pNodeIDs2, "IDs2");
+    // Common holds a count for every pair of the two lists.
+    RequireMemory(static_cast<double>(NodeIDs1.size()) * static_cast<double>(NodeIDs2.size()) * sizeof(uint32_t));
     MaxUsedNodeID = 0;
     for (uint32_t id : NodeIDs1) {
         MaxUsedNodeID = std::max(MaxUsedNodeID, id);

@@ -84,12 +84,7 @@ void NumberNodes()
         NodeSlots = static_cast<std::size_t>(MaxDataID) + 1;
         return;
     }
-    Present = RoundedIDs;
-    std::sort(Present.begin(), Present.end());
-    Present.erase(std::unique(Present.begin(), Present.end()), Present.end());
-    for (uint32_t& id : RoundedIDs) {
-        id = static_cast<uint32_t>(std::lower_bound(Present.begin(), Present.end(), id) - Present.begin()) + 1;
-    }
+    RenumberDensely(RoundedIDs, Present);
     NodeSlots = Present.size() + 1;
 }
 

@@ -188,9 +188,9 @@ uint32_t JoinBox(uint32_t x, std::size_t b, uint32_t level, uint32_t f)
         box.Levels.resize(level);
     }
     box.Levels[level - 1].push_back(TMember{x, f});
-    if (box.Levels.size() > MaxActualDistance) {
-        MaxActualDistance = level;
-    }
+    // A box can only have more levels than M when x has just been entered at its last one, so M
+    // is simply the largest level of any join.
+    MaxActualDistance = std::max(MaxActualDistance, level);
     return level;
 }
 

@@ -19,7 +19,6 @@
 #include <map>
 #include <vector>
 
-#include "Conversions.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
 #include "ReachSearch.h"
@@ -40,12 +39,6 @@ void ResetState()
     std::vector<uint32_t>().swap(NodeIDs);
     std::vector<std::vector<uint32_t>>().swap(Connectivity);
     ConnectivitySpectr.clear();
-}
-
-// The command's own reading of an ID value: floor(x + 0.5), low 32 bits kept.
-uint32_t RoundedID(double value)
-{
-    return LowBits32(RoundHalfUp(value));
 }
 
 // The sum of a funnel, kept in 32 bits as the funnel's entries are.
@@ -74,17 +67,9 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 
 extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    const EDirection direction = nrhs == 3 ? TBasicGraph::GetDirection(prhs[2]) : dirDirect;
-    Graph.SetDir(direction, false);
-    Graph.Assign(pInputGraph);
-    if (nrhs < 2 || mxIsEmpty(prhs[1])) {
-        NodeIDs = Graph.GetAllNodesIDs();
-    } else {
-        NodeIDs = ReadNodeIDs(prhs[1], "NodeIDs", RoundedID);
-        CheckNodeIDRange(NodeIDs, prhs[1], Graph.NodeCount, "NodeIDs");
-    }
+    AssignReachGraph(Graph, pInputGraph, nrhs, prhs);
+    NodeIDs = ReadListedNodes(nrhs >= 2 ? prhs[1] : nullptr, Graph);
     Connectivity.assign(NodeIDs.size(), {});
-    ConnectivitySpectr.clear();
 }
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])

@@ -16,12 +16,10 @@
 // Cost: O(N + L) to pack the lists and find the components; per component of a listed node,
 // O(N_r + L_r) over the N_r nodes and L_r links it reaches, where a level found bottom-up costs
 // O(N + L) instead; the histogram O(n log K) for n listed nodes with K distinct counts.
-#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <vector>
 
-#include "Conversions.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
 #include "ReachSearch.h"
@@ -44,12 +42,6 @@ void ResetState()
     ConnectivitySpectr.clear();
 }
 
-// The command's own reading of an ID value: floor(x + 0.5), low 32 bits kept.
-uint32_t RoundedID(double value)
-{
-    return LowBits32(RoundHalfUp(value));
-}
-
 constexpr uint32_t Uncounted = UINT32_MAX;
 
 }  // namespace
@@ -68,13 +60,10 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 
 extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    const EDirection direction = nrhs == 3 ? TBasicGraph::GetDirection(prhs[2]) : dirDirect;
-    Graph.SetDir(direction, false);
-    Graph.Assign(pInputGraph);
+    AssignReachGraph(Graph, pInputGraph, nrhs, prhs);
     // IDs of 0 or above N are kept as given: they count 0.
-    NodeIDs = mxIsEmpty(prhs[1]) ? Graph.GetAllNodesIDs() : ReadNodeIDs(prhs[1], "NodeIDs", RoundedID);
+    NodeIDs = mxIsEmpty(prhs[1]) ? Graph.GetAllNodesIDs() : ReadNodeIDs(prhs[1], "NodeIDs");
     Connectivity.assign(NodeIDs.size(), 0);
-    ConnectivitySpectr.clear();
 }
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
@@ -108,15 +97,9 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
     const char* fields[] = {"NodeIDs", "Connectivity", "HistogramX", "HistogramY"};
     mxArray* result = mxCreateStructMatrix(1, 1, 4, fields);
-    const std::vector<uint32_t> spectrum(ConnectivitySpectr.begin(), ConnectivitySpectr.end());
-    std::vector<uint32_t> counts(spectrum.size(), 0);
-    for (uint32_t reached : Connectivity) {
-        ++counts[std::lower_bound(spectrum.begin(), spectrum.end(), reached) - spectrum.begin()];
-    }
     mxSetField(result, 0, "NodeIDs", DoubleColumn(NodeIDs));
     mxSetField(result, 0, "Connectivity", DoubleColumn(Connectivity));
-    mxSetField(result, 0, "HistogramX", DoubleColumn(spectrum));
-    mxSetField(result, 0, "HistogramY", DoubleColumn(counts));
+    SetHistogramFields(result, ConnectivitySpectr, Connectivity);
     ResetState();
     SetOutput(nlhs, plhs, 0, result);
 }

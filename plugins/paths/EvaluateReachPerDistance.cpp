@@ -70,19 +70,10 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 
 extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    const EDirection direction = nrhs == 3 ? TBasicGraph::GetDirection(prhs[2]) : dirDirect;
-    Graph.SetDir(direction, false);
-    Graph.Assign(pInputGraph);
-    if (mxIsEmpty(prhs[1])) {
-        NodeIDs = Graph.GetAllNodesIDs();
-    } else {
-        NodeIDs = ReadNodeIDs(prhs[1], "NodeIDs", TruncatedID);
-        CheckNodeIDRange(NodeIDs, prhs[1], Graph.NodeCount, "NodeIDs");
-    }
+    AssignReachGraph(Graph, pInputGraph, nrhs, prhs);
+    NodeIDs = ReadListedNodes(prhs[1], Graph, TruncatedID);
     Connectivity.assign(NodeIDs.size(), 0);
     ShortestPassesCounter.assign(NodeIDs.size(), {});
-    ConnectivitySpectr.clear();
-    MaxDeapth = 0;
 }
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
@@ -117,17 +108,10 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         }
     }
 
-    const std::vector<uint32_t> spectrum(ConnectivitySpectr.begin(), ConnectivitySpectr.end());
-    std::vector<uint32_t> counts(spectrum.size(), 0);
-    for (uint32_t reached : Connectivity) {
-        ++counts[std::lower_bound(spectrum.begin(), spectrum.end(), reached) - spectrum.begin()];
-    }
-
     mxSetField(result, 0, "NodeIDs", DoubleColumn(NodeIDs));
     mxSetField(result, 0, "Connectivity", DoubleColumn(Connectivity));
     mxSetField(result, 0, "PassesCount", passesCount);
-    mxSetField(result, 0, "HistogramX", DoubleColumn(spectrum));
-    mxSetField(result, 0, "HistogramY", DoubleColumn(counts));
+    SetHistogramFields(result, ConnectivitySpectr, Connectivity);
     ResetState();
     SetOutput(nlhs, plhs, 0, result);
 }

@@ -9,10 +9,12 @@
 // whose level would exceed MaxDepth, get none. Passes end when every node has a level, when a pass
 // gives none, or after pass MaxDepth; D is the number of passes made.
 //
-// The passes peel the graph in the manner of Kahn's topological order: every node counts its
-// distinct targets still without a level, and each node that gets a level lowers the count of the
-// nodes linking to it, so the nodes of the next pass are exactly those whose count reached zero.
-// This gives the same passes as rescanning all remaining nodes in every pass.
+// The passes peel the graph in the manner of Kahn's topological order: every node counts the rows
+// leaving it whose target has no level yet (a row into an ID the roster does not list never gets
+// one), and each node that gets a level lowers the count of the sources of the rows into it, so
+// the nodes of the next pass are exactly those whose count reached zero. The copies of a repeated
+// row all fall in the same pass, so they change no pass. This gives the same passes as rescanning
+// all remaining nodes in every pass.
 //
 // Cost: O(N log N) to sort the roster of N IDs, O(M) (O(M log N) when the IDs are sparse) to
 // enter the M rows, then O(M + N) for the peeling.
@@ -31,14 +33,14 @@
 
 namespace {
 
-// Distinct source -> target pairs over the positions of the listed nodes: the targets of node a
-// are Targets[Offsets[a]] .. Targets[Offsets[a + 1] - 1], and Blocked[a] is set when one of its
-// targets is not listed. Sources[a] says whether a is the source of any row.
+// The rows of "Data" whose source is listed, over the positions of the listed nodes in Nodes: the
+// sources of the rows into node b (those between listed nodes, repeats kept) are
+// Sources[Offsets[b]] .. Sources[Offsets[b + 1] - 1], and OutRows[a] counts every row out of node
+// a, the rows into an unlisted ID included.
 struct TLinkTable {
     std::vector<uint32_t> Offsets;
-    std::vector<uint32_t> Targets;
-    std::vector<bool> Blocked;
-    std::vector<bool> Sources;
+    std::vector<uint32_t> Sources;
+    std::vector<uint32_t> OutRows;
 };
 
 constexpr uint32_t NoLevel = std::numeric_limits<uint32_t>::max();
@@ -65,10 +67,6 @@ TMLDebugHelper MLDebugHelper;
 // The rounded IDs of "Data" (sources, then targets), from the check of the input until the links
 // are built.
 static std::vector<uint32_t> RoundedIDs;
-// The MaxDepth argument, or NaN without one; turned into MaxDeapth once the node count is known.
-static double MaxDepthValue = 0.0;
-static bool MaxDepthGiven = false;
-static uint32_t ScoredCount = 0;
 
 static void ForgetState()
 {
@@ -79,12 +77,9 @@ static void ForgetState()
     std::vector<uint32_t>().swap(RoundedIDs);
     pInputGraph = nullptr;
     MaxDeapth = 0;
-    MaxDepthValue = 0.0;
-    MaxDepthGiven = false;
     NumberOfNodes = 0;
     NumberOfLinksInGraph = 0;
     DisplayDebugInfo = false;
-    ScoredCount = 0;
     MLDebugHelper.Buffer.clear();
 }
 
@@ -138,8 +133,7 @@ static void PositionsInNodes(std::vector<uint32_t>& ids, uint32_t maxID)
     }
 }
 
-// Builds Links from the rows of "Data" whose source is listed: each node's distinct listed
-// targets, and whether it has an unlisted one.
+// Builds Links from the rows of "Data" whose source is listed.
 static void BuildLinks()
 {
     const std::size_t n = Nodes.size();
@@ -147,49 +141,26 @@ static void BuildLinks()
     const uint32_t* sources = RoundedIDs.data();
     const uint32_t* targets = RoundedIDs.data() + rows;
     Links.Offsets.assign(n + 1, 0);
-    Links.Blocked.assign(n, false);
-    Links.Sources.assign(n, false);
+    Links.OutRows.assign(n, 0);
     for (std::size_t r = 0; r < rows; ++r) {
-        const uint32_t a = sources[r];
-        if (a == NotListed) {
+        if (sources[r] == NotListed) {
             continue;
         }
-        Links.Sources[a] = true;
-        if (targets[r] == NotListed) {
-            Links.Blocked[a] = true;
-        } else {
-            ++Links.Offsets[a + 1];
+        ++Links.OutRows[sources[r]];
+        if (targets[r] != NotListed) {
+            ++Links.Offsets[targets[r] + 1];
         }
     }
-    for (std::size_t a = 0; a < n; ++a) {
-        Links.Offsets[a + 1] += Links.Offsets[a];
+    for (std::size_t b = 0; b < n; ++b) {
+        Links.Offsets[b + 1] += Links.Offsets[b];
     }
+    Links.Sources.resize(Links.Offsets[n]);
     std::vector<uint32_t> fill(Links.Offsets.begin(), Links.Offsets.end() - 1);
-    std::vector<uint32_t> targetsOf(Links.Offsets.back());
     for (std::size_t r = 0; r < rows; ++r) {
-        const uint32_t a = sources[r];
-        if (a != NotListed && targets[r] != NotListed) {
-            targetsOf[fill[a]++] = targets[r];
+        if (sources[r] != NotListed && targets[r] != NotListed) {
+            Links.Sources[fill[targets[r]]++] = sources[r];
         }
     }
-    // Keep each node's targets once: mark[b] holds 1 + the last node that listed b.
-    std::vector<uint32_t> mark(n, 0);
-    Links.Targets.clear();
-    Links.Targets.reserve(targetsOf.size());
-    uint32_t begin = 0;
-    for (std::size_t a = 0; a < n; ++a) {
-        const uint32_t end = Links.Offsets[a + 1];
-        Links.Offsets[a] = static_cast<uint32_t>(Links.Targets.size());
-        for (uint32_t e = begin; e < end; ++e) {
-            const uint32_t b = targetsOf[e];
-            if (mark[b] != a + 1) {
-                mark[b] = static_cast<uint32_t>(a + 1);
-                Links.Targets.push_back(b);
-            }
-        }
-        begin = end;
-    }
-    Links.Offsets[n] = static_cast<uint32_t>(Links.Targets.size());
 }
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
@@ -205,22 +176,20 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     TBasicGraph::CheckIfGraph(pInputGraph);
     const TGraphData data = ValidateGraphData(pInputGraph, 2, EIdRounding::HalfUp, &RoundedIDs);
     // The options are checked before the roster is asked for; an empty one counts as absent.
-    if (ArgGiven(nrhs, prhs, 1)) {
-        MaxDepthValue = ReadScalar(prhs[1], "MaxDepth");
-        MaxDepthGiven = true;
-        if (std::isfinite(MaxDepthValue) && RoundHalfUp(MaxDepthValue) < 0) {
-            RaiseError("MaxDepth must be at least 0; got %s.", FormatNumber(MaxDepthValue).Text);
-        }
+    const bool maxDepthGiven = ArgGiven(nrhs, prhs, 1);
+    const double maxDepth = maxDepthGiven ? ReadScalar(prhs[1], "MaxDepth") : 0.0;
+    if (maxDepthGiven && std::isfinite(maxDepth) && RoundHalfUp(maxDepth) < 0) {
+        RaiseError("MaxDepth must be at least 0; got %s.", FormatNumber(maxDepth).Text);
     }
     if (ArgGiven(nrhs, prhs, 2)) {
         DisplayDebugInfo = ReadScalar(prhs[2], "DisplayDebugInfo") > 0.5;
     }
     ReadRoster(pInputGraph);
     NumberOfNodes = static_cast<uint32_t>(Nodes.size());
-    if (!MaxDepthGiven || std::isinf(MaxDepthValue) || MaxDepthValue > NumberOfNodes) {
+    if (!maxDepthGiven || std::isinf(maxDepth) || maxDepth > NumberOfNodes) {
         MaxDeapth = NumberOfNodes;
     } else {
-        MaxDeapth = LowBits32(RoundHalfUp(MaxDepthValue));  // NaN gives 0
+        MaxDeapth = LowBits32(RoundHalfUp(maxDepth));  // NaN gives 0
     }
     NumberOfLinksInGraph = data.Rows;
     PositionsInNodes(RoundedIDs, data.MaxNodeID);
@@ -237,32 +206,12 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
     const std::size_t n = Nodes.size();
     NodeScores.assign(n, NoLevel);
-    // pending[a]: the distinct targets of a without a level, plus one for an unlisted target.
-    std::vector<uint32_t> pending(n);
-    for (std::size_t a = 0; a < n; ++a) {
-        pending[a] = Links.Offsets[a + 1] - Links.Offsets[a] + (Links.Blocked[a] ? 1 : 0);
-    }
-    // The nodes that link to each node, once per distinct pair.
-    std::vector<uint32_t> inOffsets(n + 1, 0);
-    for (uint32_t b : Links.Targets) {
-        ++inOffsets[b + 1];
-    }
-    for (std::size_t b = 0; b < n; ++b) {
-        inOffsets[b + 1] += inOffsets[b];
-    }
-    std::vector<uint32_t> linkers(Links.Targets.size());
-    {
-        std::vector<uint32_t> fill(inOffsets.begin(), inOffsets.end() - 1);
-        for (std::size_t a = 0; a < n; ++a) {
-            for (uint32_t e = Links.Offsets[a]; e < Links.Offsets[a + 1]; ++e) {
-                linkers[fill[Links.Targets[e]]++] = static_cast<uint32_t>(a);
-            }
-        }
-    }
+    // pending[a]: the rows out of a whose target has no level yet.
+    std::vector<uint32_t>& pending = Links.OutRows;
     // Pass 0: the nodes without out-links, in ascending ID.
     std::vector<uint32_t> leaves;
     for (std::size_t a = 0; a < n; ++a) {
-        if (!Links.Sources[a]) {
+        if (pending[a] == 0) {
             if (DisplayDebugInfo) {
                 MLDebugHelper << "Oups..." << static_cast<unsigned int>(Nodes[a]) << mlFlush;
             }
@@ -277,14 +226,14 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         next.clear();
         for (uint32_t a : leaves) {
             NodeScores[a] = p;
-            for (uint32_t e = inOffsets[a]; e < inOffsets[a + 1]; ++e) {
-                if (--pending[linkers[e]] == 0) {
-                    next.push_back(linkers[e]);
+            for (uint32_t e = Links.Offsets[a]; e < Links.Offsets[a + 1]; ++e) {
+                const uint32_t source = Links.Sources[e];
+                if (--pending[source] == 0) {
+                    next.push_back(source);
                 }
             }
         }
         remaining -= leaves.size();
-        ScoredCount += static_cast<uint32_t>(leaves.size());
         if (remaining == 0 || leaves.empty() || static_cast<uint64_t>(p) + 1 > MaxDeapth) {
             break;
         }
@@ -313,9 +262,6 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     for (std::size_t l = 0; l <= passes; ++l) {
         kValues[l] = static_cast<double>(l);
     }
-    if (DisplayDebugInfo) {
-        MLDebugHelper << "Number of scored nodes: " << static_cast<unsigned int>(ScoredCount) << mlFlush;
-    }
     double* idValues = mxGetPr(ids);
     double* scoreValues = mxGetPr(scores);
     double* histValues = mxGetPr(hist);
@@ -332,6 +278,9 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
             sum += level;
             ++scored;
         }
+    }
+    if (DisplayDebugInfo) {
+        MLDebugHelper << "Number of scored nodes: " << static_cast<unsigned int>(scored) << mlFlush;
     }
     mxSetField(result, 0, "NodeIDs", ids);
     mxSetField(result, 0, "NodeScores", scores);

@@ -52,12 +52,6 @@ void ResetState()
     std::vector<uint32_t>().swap(NodeIDsVector);
 }
 
-// The command's own reading of an ID value: floor(x + 0.5), low 32 bits kept.
-uint32_t RoundedID(double value)
-{
-    return LowBits32(RoundHalfUp(value));
-}
-
 // One length's counts: the end nodes in ascending ID order and their counts.
 struct TShell {
     std::vector<uint32_t> Nodes;
@@ -171,12 +165,7 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
     Graph.SetDir(direction, false);
     Graph.Assign(prhs[0]);
     NumberOfLinksInGraph = Graph.LinkCount;
-    if (pNodeIDs == nullptr || mxIsEmpty(pNodeIDs)) {
-        NodeIDsVector = Graph.GetAllNodesIDs();
-    } else {
-        NodeIDsVector = ReadNodeIDs(pNodeIDs, "NodeIDs", RoundedID);
-        CheckNodeIDRange(NodeIDsVector, pNodeIDs, Graph.NodeCount, "NodeIDs");
-    }
+    NodeIDsVector = ReadListedNodes(pNodeIDs, Graph);
     NumberOfNodes = static_cast<uint32_t>(NodeIDsVector.size());
 }
 

@@ -1,5 +1,7 @@
 #include "ReachSearch.h"
 
+#include <algorithm>
+
 #include "HostAdapter.h"
 
 TReachSearch::TReachSearch(const TPackedLists& lists, uint32_t nodeCount, bool symmetric)
@@ -103,6 +105,23 @@ void TReachSearch::FindBottomUp()
     }
 }
 
+void AssignReachGraph(TStaticGraph& graph, const mxArray* input, int nrhs, const mxArray* prhs[])
+{
+    const EDirection direction = nrhs == 3 ? TBasicGraph::GetDirection(prhs[2]) : dirDirect;
+    graph.SetDir(direction, false);
+    graph.Assign(input);
+}
+
+std::vector<uint32_t> ReadListedNodes(const mxArray* ids, const TStaticGraph& graph, uint32_t (*convert)(double))
+{
+    if (ids == nullptr || mxIsEmpty(ids)) {
+        return graph.GetAllNodesIDs();
+    }
+    std::vector<uint32_t> listed = ReadNodeIDs(ids, "NodeIDs", convert);
+    CheckNodeIDRange(listed, ids, graph.NodeCount, "NodeIDs");
+    return listed;
+}
+
 mxArray* DoubleColumn(const std::vector<uint32_t>& values)
 {
     mxArray* column = mxCreateDoubleMatrix(values.size(), 1, mxREAL);
@@ -111,4 +130,15 @@ mxArray* DoubleColumn(const std::vector<uint32_t>& values)
         data[i] = values[i];
     }
     return column;
+}
+
+void SetHistogramFields(mxArray* result, const std::set<uint32_t>& distinct, const std::vector<uint32_t>& values)
+{
+    const std::vector<uint32_t> spectrum(distinct.begin(), distinct.end());
+    std::vector<uint32_t> counts(spectrum.size(), 0);
+    for (uint32_t value : values) {
+        ++counts[std::lower_bound(spectrum.begin(), spectrum.end(), value) - spectrum.begin()];
+    }
+    mxSetField(result, 0, "HistogramX", DoubleColumn(spectrum));
+    mxSetField(result, 0, "HistogramY", DoubleColumn(counts));
 }

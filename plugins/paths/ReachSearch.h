@@ -1,16 +1,19 @@
 // The breadth-first search shared by the reach commands (nwReachPerDistance, nwReachCount,
-// nwReachByLevel), the packed neighbour lists it runs over, and the reader of the node-ID argument
-// of these commands and of nwWalkShells. What a command counts, how it turns an ID value into an
-// ID and which IDs it accepts stay in the command's own source.
+// nwReachByLevel), the packed neighbour lists it runs over, and the pieces of input and output
+// that these commands and nwWalkShells have in common. What a command counts, its argument counts
+// and messages, how it turns an ID value into an ID and which IDs it accepts stay in the command's
+// own source.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "GraphUtilities.h"
 #include "PackedLists.h"
 #include "PluginFrame.h"
+#include "TStaticGraph.h"
 
 // A breadth-first search from one node at a time over packed lists. Every node is counted once, at
 // its shortest distance from the source, and the source not at all (a self-loop adds nothing).
@@ -52,5 +55,19 @@ private:
     std::vector<uint32_t> Levels;
 };
 
+// Loads input into graph in the direction of the reach commands: the word of input 3 whenever
+// there are three inputs (GetDirection rejects an empty one), else 'direct'; the word is checked
+// before the graph.
+void AssignReachGraph(TStaticGraph& graph, const mxArray* input, int nrhs, const mxArray* prhs[]);
+
+// The listed nodes of a node-ID argument: every node 1 .. N of graph when ids is absent or empty,
+// else the IDs that ReadNodeIDs reads with convert, each checked to lie in 1 .. N.
+std::vector<uint32_t> ReadListedNodes(const mxArray* ids, const TStaticGraph& graph,
+                                      uint32_t (*convert)(double) = nullptr);
+
 // A double column holding the values, for the counts and histograms of the reach commands.
 mxArray* DoubleColumn(const std::vector<uint32_t>& values);
+
+// Sets the fields "HistogramX" and "HistogramY" of result: the distinct values, ascending, and the
+// number of entries of values equal to each.
+void SetHistogramFields(mxArray* result, const std::set<uint32_t>& distinct, const std::vector<uint32_t>& values);

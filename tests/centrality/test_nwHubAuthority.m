@@ -125,13 +125,14 @@
 %! nwHubAuthority(big, 9, 'inverse');
 %! assert(nwHubAuthority(G, 9), expected);
 
-%!test  # bad inputs, in the order of the tests
+%!test  # bad inputs, in the order of the tests; the largest count asks for more lengths than memory holds
 %! iterations = 'NumberOfIterations must be a whole number from 0 to 2147483647; got ';
 %! nwtest_bad_inputs('nwHubAuthority', {
 %!   {}, 'One to four input arguments allowed.'
 %!   {G, 1, 'direct', 0, 5}, {'One to four input arguments allowed.', 2}
 %!   {G}, {'Up to 1  output arguments allowed.', 2}
 %!   {G, -1}, [iterations '-1.']
+%!   {G, 2^31 - 1}, 'Not enough memory to complete the command.'
 %!   {G, 2^31}, [iterations '2147483648.']
 %!   {G, 2^32 - 1}, [iterations '4294967295.']
 %!   {G, -2^31}, [iterations '-2147483648.']

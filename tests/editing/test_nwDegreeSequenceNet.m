@@ -145,3 +145,6 @@
 
 %!test  # more nodes than the machine could hold: the memory error at once, not a killed session
 %! assert(nwtest_error(@() nwDegreeSequenceNet(3e9, 0, 1)), 'nwDegreeSequenceNet: Not enough memory to complete the command.');
+%! % sparse inputs of 10^10 elements, read by value at their full size
+%! assert(nwtest_error(@() nwDegreeSequenceNet(10, sparse(1e5, 1e5), sparse(1e5, 1e5))), ...
+%!        'nwDegreeSequenceNet: Not enough memory to complete the command.');

@@ -61,6 +61,8 @@
 %!   assert(nwDropVertices(G, cast([3 9], cls{1})).Data, expected, 0);
 %! end
 %! assert(nwDropVertices(G, sparse([0 3 0 9])).Data, expected);   % its zeros name node 0
+%! assert(nwtest_error(@() nwDropVertices(G, sparse(1e5, 1e5))), ...  % 10^10 IDs
+%!        'nwDropVertices: Not enough memory to complete the command.');
 %! assert(nwDropVertices(G, 3 + 2i).Data, expected);
 %! assert(nwDropVertices(G, true).Data, [2 3 1; 3 4 1]);
 %! assert(nwDropVertices(G, {}).Data, G.Data);

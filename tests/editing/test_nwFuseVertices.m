@@ -107,6 +107,9 @@
 %! end
 %! assert(nwFuseVertices(sparse(links), sparse(T)), expected);
 %! assert(nwFuseVertices(sparse([0 2; 3 0]), [3 4]), [0 2 1; 4 0 1]);
+%! % a sparse matrix of large dimensions: only the first two columns are read
+%! assert(nwFuseVertices(sparse([1 2], [1 2], [3 4], 1e5, 1e5), zeros(0, 2)), [0 4 1; 3 0 1]);
+%! assert(nwFuseVertices(sparse(logical([1 0 1; 0 1 1])), zeros(0, 2)), [0 1 1; 1 0 1]);
 %! assert(nwFuseVertices(int32([1 -1]), zeros(0, 2)), [1 4294967295 1]);
 %! assert(nwFuseVertices([1 2; 2 1] + 2i, zeros(0, 2)), [1 2 1; 2 1 1]);  % real parts
 %! assert(nwFuseVertices([], zeros(0, 2)), zeros(0, 3));

@@ -72,6 +72,7 @@
 %!   {G, [true true]}, 'Unsupported data type for NodePairs'
 %!   {G, 'ab'}, 'Unsupported data type for NodePairs'
 %!   {G, {1, 2}}, 'Unsupported data type for NodePairs'
+%!   {G, sparse(2^40, 2)}, 'Not enough memory to complete the command.'   % rows it does not hold
 %! });
 %! assert(nwPairAnchoring(G, [1 2]), 2);
 

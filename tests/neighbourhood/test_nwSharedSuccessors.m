@@ -77,6 +77,7 @@
 %!   {G, {1}, 1}, 'IDs1 must be numeric; got a cell array.'
 %!   {G, 1, 'a'}, 'IDs2 must be numeric; got a char array.'
 %!   {G, true, {1}}, 'IDs1 must be numeric; got a logical array.'
+%!   {G, 1:1e6, 1:1e6}, 'Not enough memory to complete the command.'   % 10^12 counts
 %! });
 
 %!test  # cross-check: the entries of A * A' of the 0/1 adjacency matrix, computed with networkx

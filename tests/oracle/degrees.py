@@ -20,7 +20,6 @@ import json
 import sys
 
 import networkx as nx
-import numpy as np
 
 import networks
 

@@ -78,6 +78,10 @@
 %! % 4 -> 4, 1 -> 4, 1 -> 2, 2 -> 3, with repeats: only 2 and 3 get levels
 %! S = nwSinkDepthLevels(nwtest_graph([4 4; 1 4; 1 2; 2 3; 2 3; 1 2]));
 %! check_levels(S, 1:4, [NaN 1 0 NaN], [1 1 0 0], 0.5);
+%! % repeats of a row whose target gets its level after the node's other target: 1 -> 2 (three
+%! % times), 1 -> 3, 2 -> 3; and repeats of a row into an unlisted ID (the roster [1; 2])
+%! check_levels(nwSinkDepthLevels(nwtest_graph([1 2; 1 3; 1 2; 2 3; 1 2])), 1:3, [2 1 0], [1 1 1 0], 1);
+%! check_levels(with_roster('[1; 2]', @() nwSinkDepthLevels(nwtest_graph([1 2; 2 3; 2 3]))), [1 2], [NaN NaN], [0 0], NaN);
 %! % a diamond with a longer side: 1 -> 2 -> 4, 1 -> 3 -> 5 -> 4
 %! S = nwSinkDepthLevels(nwtest_graph([1 2; 2 4; 1 3; 3 5; 5 4]));
 %! check_levels(S, 1:5, [3 1 2 0 1], [1 2 1 1 0], 7 / 5);
