@@ -41,8 +41,9 @@ constexpr uint32_t Unassigned = UINT32_MAX;
 
 }  // namespace
 
-std::vector<uint32_t> StrongComponents(const TPackedLists& lists, uint32_t nodeCount, uint32_t& count)
+std::vector<uint32_t> StrongComponents(const TPackedLists& lists, uint32_t& count)
 {
+    const uint32_t nodeCount = lists.Offsets.empty() ? 0 : static_cast<uint32_t>(lists.Offsets.size() - 1);
     const std::size_t slots = static_cast<std::size_t>(nodeCount) + 1;
     std::vector<uint32_t> order(slots, 0);   // 1, 2, ... in the order of discovery; 0: not yet
     std::vector<uint32_t> lowest(slots, 0);  // the lowest order reachable through the open part

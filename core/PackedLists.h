@@ -9,7 +9,8 @@
 #include "GraphUtilities.h"
 
 // The neighbour lists packed end to end: the list of node u is
-// Targets[Offsets[u - 1]] .. Targets[Offsets[u] - 1], ascending.
+// Targets[Offsets[u - 1]] .. Targets[Offsets[u] - 1]; ascending when built from TNodeLists or by
+// Reversed(), in the filler's order otherwise.
 struct TPackedLists {
     std::vector<std::size_t> Offsets;
     std::vector<uint32_t> Targets;
@@ -21,7 +22,7 @@ struct TPackedLists {
     uint32_t Length(uint32_t u) const { return static_cast<uint32_t>(Offsets[u] - Offsets[u - 1]); }
 };
 
-// The strongly connected component of every node ID (slot 0 unused), numbered from 0 in the order
-// in which Tarjan's depth-first search (over an explicit stack) closes them; count receives their
-// number. O(N + L).
-std::vector<uint32_t> StrongComponents(const TPackedLists& lists, uint32_t nodeCount, uint32_t& count);
+// The strongly connected component of every node ID 1..N of the lists (slot 0 unused), numbered
+// from 0 in the order in which Tarjan's depth-first search (over an explicit stack) closes them;
+// count receives their number. O(N + L).
+std::vector<uint32_t> StrongComponents(const TPackedLists& lists, uint32_t& count);

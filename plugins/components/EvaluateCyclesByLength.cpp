@@ -12,11 +12,12 @@
 // Method: a cycle through s, and every shortest path from s to an in-neighbour u of s, lie in the
 // strongly connected component of s, which the search therefore never leaves. From every source s
 // with an in-neighbour in its own component, a breadth-first search gives the distance of every
-// node of that component, and stops once every such in-neighbour of s is reached. Then for every in-neighbour u
-// of s that was reached, the shortest paths from s to u are enumerated backwards from u over the
-// in-lists, stepping from a node at distance d only to its in-neighbours at distance d - 1, by an
-// explicit stack; every node met on the way lies on a shortest path, so the enumeration does no
-// work beyond the paths it yields. No path is held but the one under construction.
+// node of that component, and stops once every such in-neighbour of s is reached. Then for every
+// in-neighbour u of s that was reached, the shortest paths from s to u are enumerated backwards
+// from u over the in-lists (the out-lists reversed), stepping from a node at distance d only to
+// its in-neighbours at distance d - 1, by an explicit stack; every node met on the way lies on a
+// shortest path, so the enumeration does no work beyond the paths it yields. No path is held but
+// the one under construction.
 //
 // Cost: O(N + L) for the components, O(N_C (N_C + L_C)) for the searches within a component of
 // N_C nodes and L_C links, plus O(k) per shortest path of k nodes that closes a cycle
@@ -43,8 +44,10 @@ bool SkipTrivialCircles = false;
 
 namespace {
 
-// The in-list of every node (slot = ID - 1): the sources of its links, ascending, without repeats.
-TNodeLists InLinks;
+// The out-lists of the graph packed end to end, and the in-lists (the sources of every node's
+// links, ascending, without repeats) packed the same way: the searches walk them many times.
+TPackedLists OutLinks;
+TPackedLists InLinks;
 // Per node (slot = ID - 1): its distance from the current source; Unreached when the search did
 // not get there.
 std::vector<uint32_t> Distance;
@@ -58,42 +61,24 @@ std::vector<uint32_t> Component;
 
 constexpr uint32_t Unreached = UINT32_MAX;
 
-// A step of the backward enumeration: a node of the path and the position in its in-list of the
-// next predecessor to try.
+// A step of the backward enumeration: a node of the path and the position in InLinks.Targets of
+// the next predecessor to try.
 struct TStepFrame {
     uint32_t Node;
     std::size_t Next;
 };
 
-void BuildInLinks()
-{
-    const TNodeLists& out = Graph.NodeLinks;
-    std::vector<std::size_t> degree(out.size(), 0);
-    for (const std::vector<uint32_t>& list : out) {
-        for (uint32_t w : list) {
-            ++degree[w - 1];
-        }
-    }
-    InLinks.assign(out.size(), std::vector<uint32_t>());
-    for (std::size_t v = 0; v < out.size(); ++v) {
-        InLinks[v].reserve(degree[v]);
-    }
-    for (std::size_t v = 0; v < out.size(); ++v) {
-        for (uint32_t w : out[v]) {
-            InLinks[w - 1].push_back(static_cast<uint32_t>(v + 1));  // ascending: v runs upwards
-        }
-    }
-}
-
 // Breadth-first distances from s over the out-lists, until every in-neighbour of s has one.
 // queue receives the nodes reached, in the order reached; their Distance entries are to be reset.
 void FindDistances(uint32_t s, std::vector<uint32_t>& queue)
 {
-    const TNodeLists& out = Graph.NodeLinks;
-    const std::vector<uint32_t>& targets = InLinks[s - 1];
+    const uint32_t* in = InLinks.Targets.data();
+    const std::size_t inBegin = InLinks.Offsets[s - 1];
+    const std::size_t inEnd = InLinks.Offsets[s];
     const uint32_t component = Component[s];
     std::size_t waiting = 0;
-    for (uint32_t u : targets) {
+    for (std::size_t e = inBegin; e < inEnd; ++e) {
+        const uint32_t u = in[e];
         if (u != s && Component[u] == component) {  // the others cannot be reached from s
             IsTarget[u - 1] = 1;
             ++waiting;
@@ -104,7 +89,8 @@ void FindDistances(uint32_t s, std::vector<uint32_t>& queue)
     for (std::size_t head = 0; head < queue.size() && waiting > 0; ++head) {
         const uint32_t v = queue[head];
         const uint32_t next = Distance[v - 1] + 1;
-        for (uint32_t w : out[v - 1]) {
+        for (std::size_t e = OutLinks.Offsets[v - 1]; e < OutLinks.Offsets[v]; ++e) {
+            const uint32_t w = OutLinks.Targets[e];
             if (Distance[w - 1] == Unreached && Component[w] == component) {
                 Distance[w - 1] = next;
                 queue.push_back(w);
@@ -114,8 +100,8 @@ void FindDistances(uint32_t s, std::vector<uint32_t>& queue)
             }
         }
     }
-    for (uint32_t u : targets) {
-        IsTarget[u - 1] = 0;
+    for (std::size_t e = inBegin; e < inEnd; ++e) {
+        IsTarget[in[e] - 1] = 0;
     }
 }
 
@@ -138,7 +124,7 @@ void EnumerateClosedPaths(uint32_t s, uint32_t u, std::vector<uint32_t>& path, s
                           std::vector<uint32_t>& cycle)
 {
     path.assign(1, u);
-    stack.assign(1, TStepFrame{u, 0});
+    stack.assign(1, TStepFrame{u, InLinks.Offsets[u - 1]});
     while (!stack.empty()) {
         TStepFrame& frame = stack.back();
         const uint32_t v = frame.Node;
@@ -149,12 +135,13 @@ void EnumerateClosedPaths(uint32_t s, uint32_t u, std::vector<uint32_t>& path, s
             continue;
         }
         const uint32_t wanted = Distance[v - 1] - 1;
-        const std::vector<uint32_t>& in = InLinks[v - 1];
+        const uint32_t* in = InLinks.Targets.data();
+        const std::size_t end = InLinks.Offsets[v];
         std::size_t next = frame.Next;
-        while (next < in.size() && Distance[in[next] - 1] != wanted) {
+        while (next < end && Distance[in[next] - 1] != wanted) {
             ++next;
         }
-        if (next == in.size()) {
+        if (next == end) {
             stack.pop_back();
             path.pop_back();
             continue;
@@ -162,7 +149,7 @@ void EnumerateClosedPaths(uint32_t s, uint32_t u, std::vector<uint32_t>& path, s
         frame.Next = next + 1;
         const uint32_t p = in[next];
         path.push_back(p);
-        stack.push_back({p, 0});
+        stack.push_back({p, InLinks.Offsets[p - 1]});
     }
 }
 
@@ -170,7 +157,8 @@ void ForgetState()
 {
     Graph.Clear();
     std::vector<std::set<std::vector<uint32_t>>>().swap(Circles);
-    TNodeLists().swap(InLinks);
+    OutLinks = TPackedLists();
+    InLinks = TPackedLists();
     std::vector<uint32_t>().swap(Component);
     std::vector<uint32_t>().swap(Distance);
     std::vector<uint8_t>().swap(IsTarget);
@@ -209,9 +197,10 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
     const uint32_t n = Graph.NodeCount;
-    BuildInLinks();
+    OutLinks = TPackedLists(Graph.NodeLinks);
+    InLinks = OutLinks.Reversed();
     uint32_t componentCount = 0;
-    Component = StrongComponents(TPackedLists(Graph.NodeLinks), n, componentCount);
+    Component = StrongComponents(OutLinks, componentCount);
     Distance.assign(n, Unreached);
     IsTarget.assign(n, 0);
     // A trivial cycle closes a path of one or two nodes, from a node at distance 0 or 1.
@@ -222,11 +211,12 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     std::vector<uint32_t> cycle;
     for (uint32_t s = 1; s <= n; ++s) {
         SourceNodeNumber = s;
-        if (InLinks[s - 1].empty()) {
+        if (InLinks.Length(s) == 0) {
             continue;
         }
         FindDistances(s, queue);
-        for (uint32_t u : InLinks[s - 1]) {
+        for (std::size_t e = InLinks.Offsets[s - 1]; e < InLinks.Offsets[s]; ++e) {
+            const uint32_t u = InLinks.Targets[e];
             const uint32_t d = Distance[u - 1];
             if (d != Unreached && d >= shortest) {
                 EnumerateClosedPaths(s, u, path, stack, cycle);
@@ -236,7 +226,8 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
             Distance[v - 1] = Unreached;
         }
     }
-    TNodeLists().swap(InLinks);
+    OutLinks = TPackedLists();
+    InLinks = TPackedLists();
     std::vector<uint32_t>().swap(Component);
     std::vector<uint32_t>().swap(Distance);
     std::vector<uint8_t>().swap(IsTarget);

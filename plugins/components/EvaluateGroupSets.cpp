@@ -10,11 +10,11 @@
 // nodes of earlier ones. A warning line with running counts is issued for every cluster.
 //
 // Method: the IDs are numbered 1..K densely in ascending order (which keeps their order), and the
-// links become one list per node number. Under 'both' one breadth-first pass labels every
-// component; the members of each component are then collected in ascending order by one sweep
-// over the node numbers. Under 'direct' and 'inverse' each cluster is grown by its own
-// breadth-first search, which marks its members with the cluster's number, so that the marks
-// never need clearing.
+// links become one list per node number, packed end to end by a counting sort over the rows.
+// Under 'both' one breadth-first pass labels every component; the members of each component are
+// then collected in ascending order by one sweep over the node numbers. Under 'direct' and
+// 'inverse' each cluster is grown by its own breadth-first search, which marks its members with
+// the cluster's number, so that the marks never need clearing.
 //
 // Cost: O(L + K) time and memory under 'both', for L rows over K distinct IDs, plus O(L log L)
 // for the numbering when the largest ID is far above the number of rows. Under 'direct' and
@@ -28,16 +28,9 @@
 #include "GraphUtilities.h"
 #include "GraphValidation.h"
 #include "HostAdapter.h"
+#include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TBasicGraph.h"
-
-// One list of node numbers per node number 0..K (list 0 stays empty), stored end to end: the list
-// of u is Entries[Offsets[u]] .. Entries[Offsets[u + 1] - 1]. Positions fit 64 bits; under 'both'
-// a list holds up to 2 entries per row.
-struct TNumberLists {
-    std::vector<std::size_t> Offsets;
-    std::vector<uint32_t> Entries;
-};
 
 int32_t Direction = -1;
 const mxArray* pInputGraph = nullptr;
@@ -48,8 +41,10 @@ std::vector<std::vector<uint32_t>> Clusters;
 // Per node number 0..K: true while no cluster holds the node (slot 0 is not a node); kept up to
 // date by the search under 'direct' and 'inverse', whose seeds it gives.
 std::vector<bool> NodesList;
-// The neighbours of every node number in the chosen direction (repeats kept; they change nothing).
-TNumberLists Links;
+// The neighbours of every node number 1..K in the chosen direction, in the order of the rows,
+// repeats kept: neither their order nor their repeats change a cluster. Under 'both' a list holds
+// up to two entries per row.
+TPackedLists Links;
 char DummyStr[256];
 
 namespace {
@@ -60,20 +55,20 @@ std::vector<uint32_t> RoundedIDs;
 // The distinct IDs of "Data", ascending: node number k is the ID PresentIDs[k - 1].
 std::vector<uint32_t> PresentIDs;
 
-// Adds to the counts of lists (at index u + 1) one entry for every i with from[i] == u.
+// Adds to the counts of lists (at index u) one entry for every i with from[i] == u.
 void CountEntries(std::vector<std::size_t>& offsets, const uint32_t* from, uint32_t count)
 {
     for (uint32_t i = 0; i < count; ++i) {
-        ++offsets[static_cast<std::size_t>(from[i]) + 1];
+        ++offsets[from[i]];
     }
 }
 
-// Puts to[i] into the list of from[i] for every i; next[u] is the next free position of list u.
-void FillEntries(TNumberLists& lists, std::vector<std::size_t>& next, const uint32_t* from, const uint32_t* to,
+// Puts to[i] into the list of from[i] for every i; next[u - 1] is the next free position of list u.
+void FillEntries(TPackedLists& lists, std::vector<std::size_t>& next, const uint32_t* from, const uint32_t* to,
                  uint32_t count)
 {
     for (uint32_t i = 0; i < count; ++i) {
-        lists.Entries[next[from[i]]++] = to[i];
+        lists.Targets[next[from[i] - 1]++] = to[i];
     }
 }
 
@@ -81,7 +76,7 @@ void FillEntries(TNumberLists& lists, std::vector<std::size_t>& next, const uint
 void BuildLinks(const uint32_t* sources, const uint32_t* targets, uint32_t rows, uint32_t nodes)
 {
     std::vector<std::size_t>& offsets = Links.Offsets;
-    offsets.assign(static_cast<std::size_t>(nodes) + 2, 0);
+    offsets.assign(static_cast<std::size_t>(nodes) + 1, 0);
     const bool forward = Direction != dirInverse;
     const bool backward = Direction != dirDirect;
     if (forward) {
@@ -93,7 +88,7 @@ void BuildLinks(const uint32_t* sources, const uint32_t* targets, uint32_t rows,
     for (std::size_t u = 1; u < offsets.size(); ++u) {
         offsets[u] += offsets[u - 1];
     }
-    Links.Entries.resize(offsets.back());
+    Links.Targets.resize(offsets.back());
     std::vector<std::size_t> next(offsets.begin(), offsets.end() - 1);
     if (forward) {
         FillEntries(Links, next, sources, targets, rows);
@@ -108,14 +103,14 @@ void BuildLinks(const uint32_t* sources, const uint32_t* targets, uint32_t rows,
 void FindAllNeighbours(uint32_t seed, uint32_t mark, std::vector<uint32_t>& marks, std::vector<uint32_t>& members)
 {
     const std::size_t* offsets = Links.Offsets.data();
-    const uint32_t* entries = Links.Entries.data();
+    const uint32_t* targets = Links.Targets.data();
     members.clear();
     members.push_back(seed);
     marks[seed] = mark;
     for (std::size_t head = 0; head < members.size(); ++head) {
         const uint32_t u = members[head];
-        for (std::size_t e = offsets[u]; e < offsets[u + 1]; ++e) {
-            const uint32_t w = entries[e];
+        for (std::size_t e = offsets[u - 1]; e < offsets[u]; ++e) {
+            const uint32_t w = targets[e];
             if (marks[w] != mark) {
                 marks[w] = mark;
                 members.push_back(w);
@@ -203,7 +198,7 @@ void ForgetState()
     std::vector<std::vector<uint32_t>>().swap(Clusters);
     std::vector<bool>().swap(NodesList);
     std::vector<uint32_t>().swap(PresentIDs);
-    Links = TNumberLists();
+    Links = TPackedLists();
     std::vector<uint32_t>().swap(RoundedIDs);
     NumberOfLinksInGraph = 0;
 }
@@ -258,7 +253,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     } else {
         FindReachableSets(nodes);
     }
-    Links = TNumberLists();
+    Links = TPackedLists();
 }
 
 extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])

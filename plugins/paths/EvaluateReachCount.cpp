@@ -75,7 +75,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     }
     const TPackedLists lists(Graph.NodeLinks);
     uint32_t componentCount = 0;
-    const std::vector<uint32_t> component = StrongComponents(lists, n, componentCount);
+    const std::vector<uint32_t> component = StrongComponents(lists, componentCount);
     TReachSearch search(lists, n, Graph.Dir == dirBoth);
     // Per component: the count of its nodes, once a search from one of them has found it.
     std::vector<uint32_t> known(componentCount, Uncounted);
