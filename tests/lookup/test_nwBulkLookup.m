@@ -1,12 +1,5 @@
 % nwBulkLookup: positions of the first equal element of A for every element of B.
 
-%!function idx = first_match(A, B)
-%! % The first matching position of every element of B in A, from Octave's ismember, which gives
-%! % the last one: look up in A reversed and turn the positions round.
-%! [found, loc] = ismember(B, A(end:-1:1));
-%! idx = uint32(found .* (numel(A) - loc + 1));
-%!endfunction
-
 %!test  # vectors: first position, shape of B, uint32
 %! assert(nwBulkLookup([5 7 5], [5 6; 7 5]), uint32([1 0; 2 1]));
 %! assert(nwBulkLookup([5; 7; 5], [7 5 6]), uint32([2 1 0]));
@@ -66,18 +59,18 @@
 %!   b = floor(rand(n + 3, 1) * n / 1.5);
 %!   for c = {@double, @single, @int32, @uint32}
 %!     f = c{1};
-%!     assert(nwBulkLookup(f(a), f(b)), first_match(f(a), f(b)));
+%!     assert(nwBulkLookup(f(a), f(b)), nwtest_first_match(f(a), f(b)));
 %!   end
 %!   A = a - n / 4; B = b - n / 4;                        % negatives, for the signed classes
-%!   assert(nwBulkLookup(int32(A), int32(B)), first_match(int32(A), int32(B)));
+%!   assert(nwBulkLookup(int32(A), int32(B)), nwtest_first_match(int32(A), int32(B)));
 %!   A(1:3:end) = NaN; B(2:5:end) = NaN; A(2:7:end) = -0;
-%!   assert(nwBulkLookup(A, B), first_match(A, B));
-%!   assert(nwBulkLookup(single(A), single(B)), first_match(single(A), single(B)));
+%!   assert(nwBulkLookup(A, B), nwtest_first_match(A, B));
+%!   assert(nwBulkLookup(single(A), single(B)), nwtest_first_match(single(A), single(B)));
 %! end
 %! A = floor(rand(30, 4) * 20); B = floor(rand(1, 25) * 20);
 %! R = nwBulkLookup(A, B);
 %! for k = 1:4
-%!   assert(R{k}, first_match(A(:, k), B));
+%!   assert(R{k}, nwtest_first_match(A(:, k), B));
 %! end
 
 %!test  # bad inputs

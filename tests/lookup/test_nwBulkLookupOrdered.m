@@ -28,13 +28,6 @@
 %! assert(nwBulkLookupOrdered(zeros(0, 0), 1), cell(1, 0));
 %! assert(nwBulkLookupOrdered({'a', 'c'; 'b', 'd'}, {'b'}), {uint32(2), uint32(0)});
 
-%!function idx = first_match(A, B)
-%! % The first matching position of every element of B in A, from Octave's ismember, which gives
-%! % the last one: look up in A reversed and turn the positions round.
-%! [found, loc] = ismember(B, A(end:-1:1));
-%! idx = uint32(found .* (numel(A) - loc + 1));
-%!endfunction
-
 %!test  # sorted random arrays of the four classes: the positions of ismember and nwBulkLookup
 %! rand('seed', 5);
 %! for n = [10 2000]
@@ -43,12 +36,12 @@
 %!   for c = {@double, @single, @int32}
 %!     f = c{1};
 %!     assert(nwBulkLookupOrdered(f(a), f(b)), nwBulkLookup(f(a), f(b)));
-%!     assert(nwBulkLookupOrdered(f(a), f(b)), first_match(f(a), f(b)));
+%!     assert(nwBulkLookupOrdered(f(a), f(b)), nwtest_first_match(f(a), f(b)));
 %!   end
 %!   u = uint32(sort([a + n, 4e9 + a(1:5) + n]));
 %!   v = uint32(sort([b + n, 4e9 + b(1:9) + n]));
 %!   assert(nwBulkLookupOrdered(u, v), nwBulkLookup(u, v));
-%!   assert(nwBulkLookupOrdered(u, v), first_match(u, v));
+%!   assert(nwBulkLookupOrdered(u, v), nwtest_first_match(u, v));
 %! end
 
 %!test  # bad inputs
