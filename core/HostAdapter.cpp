@@ -10,8 +10,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include <unistd.h>
-
 #include "Conversions.h"
 
 #ifdef HAVE_OCTAVE
@@ -44,13 +42,21 @@ int ReadString(const mxArray* text, char* buffer, std::size_t capacity)
     return kept < length ? 1 : 0;
 }
 
-void RequireMemory(double bytes)
+uint64_t UnpolledSteps = 0;
+
+void CheckForInterrupt()
 {
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGE_SIZE);
-    if (pages > 0 && pageSize > 0 && bytes > static_cast<double>(pages) * static_cast<double>(pageSize)) {
-        throw std::bad_alloc();
+#ifdef HAVE_OCTAVE
+    // A pending Ctrl-C shows first as a caught signal, which octave_quit() turns into the host's
+    // interrupt exception.
+    if (octave_signal_caught || octave_interrupt_state > 0) {
+        octave_quit();
+        if (octave_interrupt_state > 0) {
+            octave_interrupt_state = -1;  // being handled, as the host marks it before it throws
+            throw octave::interrupt_exception();
+        }
     }
+#endif
 }
 
 bool ArgGiven(int nrhs, const mxArray* prhs[], int k)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "MemoryBudget.h"
 #include "PluginFrame.h"
 
 // Raises an error of the command with a text formatted like printf; does not return.
@@ -45,10 +46,25 @@ const mxArray* GetStructField(const mxArray* array, std::size_t index, const cha
 // A copy that shares no data with the original, also for structs and cells.
 mxArray* DeepCopy(const mxArray* array);
 
-// Ends the command with its out-of-memory error when a working set of about bytes would not fit
-// in the machine's physical memory. Linux grants such requests and then ends the whole host
-// process when the memory is touched, so the test must come before the allocation.
-void RequireMemory(double bytes);
+// Leaves the command as the host's own interrupt when the user has pressed Ctrl-C: the prompt
+// comes back, a script stops as at Ctrl-C, and try/catch does not catch it. The exception unwinds
+// the command's C++ frames and passes through the frame untouched. Costs one test of a flag.
+void CheckForInterrupt();
+
+// Steps counted since the last interrupt test; PollInterrupt's state.
+extern uint64_t UnpolledSteps;
+
+// Counts steps of a long loop (a node visited, a link followed, a draw) and tests for Ctrl-C once
+// every 2^14 of them: called in every loop that can run for more than a fraction of a second.
+inline void PollInterrupt(uint64_t steps = 1)
+{
+    constexpr uint64_t StepsPerPoll = uint64_t(1) << 14;
+    UnpolledSteps += steps;
+    if (UnpolledSteps >= StepsPerPoll) {
+        UnpolledSteps = 0;
+        CheckForInterrupt();
+    }
+}
 
 // Stores output k when the host has room for it (max(nlhs, 1) slots); otherwise destroys it.
 void SetOutput(int nlhs, mxArray* plhs[], int k, mxArray* value);

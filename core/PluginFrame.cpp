@@ -13,9 +13,13 @@ void RunPluginStages(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
         PerformCalculations(nlhs, plhs, nrhs, prhs);
         FreeResourses(nlhs, plhs, nrhs, prhs);
     } catch (...) {
+        ForgetState();
         ReportForeignException();
     }
 }
+
+// Until every command defines its own.
+__attribute__((weak)) void ForgetState() {}
 
 void Disp(const char* text)
 {

@@ -18,8 +18,15 @@ void PerformCalculations(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prh
 void FreeResourses(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 }
 
-// Runs the four stages. An error raised through the host passes through untouched; any other C++
-// exception is turned into an error of the command, since the host cannot survive one.
+// Releases everything the command keeps in its file-level state: its graph, its containers and
+// its pointers to inputs. Each command defines it; the frame calls it when a call ends early (an
+// error, Ctrl-C, or memory running out), so that what the failed call held is freed at once
+// instead of at the next call.
+void ForgetState();
+
+// Runs the four stages. When a stage ends early, the command's state is forgotten; an error or
+// interrupt raised through the host then passes through untouched, and any other C++ exception is
+// turned into an error of the command, since the host cannot survive one.
 void RunPluginStages(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 
 // Progress reporting, timed with the host's stopwatch.

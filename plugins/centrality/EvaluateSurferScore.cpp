@@ -97,9 +97,11 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         float total = 0.0f;
         for (uint32_t v = 1; v <= NumberOfNodes; ++v) {
             float sum = 0.0f;
-            for (uint32_t p : Graph.NodeLinks[v - 1]) {
+            const std::vector<uint32_t>& inLinks = Graph.NodeLinks[v - 1];
+            for (uint32_t p : inLinks) {
                 sum += ScoreShare[p];
             }
+            PollInterrupt(inLinks.size() + 1);
             const float score = (1.0f - d) * sum + d;
             PageRank[v].second = score;
             if (PageRank[v].first != 0) {

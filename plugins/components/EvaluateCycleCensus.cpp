@@ -188,14 +188,14 @@ uint32_t ReadMaxCircleLength(int nrhs, const mxArray* prhs[])
     return LowBits32(RoundHalfUp(x));
 }
 
+}  // namespace
+
 void ForgetState()
 {
     Graph.Clear();
     std::vector<std::vector<uint32_t>>().swap(Circles);
     NumberOfLinksInGraph = 0;
 }
-
-}  // namespace
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray*[])
 {

@@ -153,6 +153,8 @@ void EnumerateClosedPaths(uint32_t s, uint32_t u, std::vector<uint32_t>& path, s
     }
 }
 
+}  // namespace
+
 void ForgetState()
 {
     Graph.Clear();
@@ -164,8 +166,6 @@ void ForgetState()
     std::vector<uint8_t>().swap(IsTarget);
     NumberOfLinksInGraph = 0;
 }
-
-}  // namespace
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {

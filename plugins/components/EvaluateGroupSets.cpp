@@ -193,6 +193,8 @@ void FindReachableSets(uint32_t nodes)
     }
 }
 
+}  // namespace
+
 void ForgetState()
 {
     std::vector<std::vector<uint32_t>>().swap(Clusters);
@@ -202,8 +204,6 @@ void ForgetState()
     std::vector<uint32_t>().swap(RoundedIDs);
     NumberOfLinksInGraph = 0;
 }
-
-}  // namespace
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {

@@ -203,7 +203,7 @@ void FindComponents(const std::vector<DFS_Data>& records, std::vector<std::vecto
     }
 }
 
-static void ForgetState()
+void ForgetState()
 {
     std::vector<std::vector<uint32_t>>().swap(Components);
     Links = TIdLists();

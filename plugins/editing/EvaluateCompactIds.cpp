@@ -34,7 +34,7 @@ mxArray* pOutputGraph = nullptr;
 std::vector<uint32_t> DataIDs;
 std::map<uint32_t, uint32_t> HashTable;
 
-static void ForgetState()
+void ForgetState()
 {
     std::vector<uint32_t>().swap(DataIDs);
     HashTable.clear();

@@ -73,7 +73,7 @@ std::vector<uint32_t> DistributionY;
 TLinkTable Graph;
 bool Directional = true;
 
-static void ForgetState()
+void ForgetState()
 {
     std::vector<uint32_t>().swap(DistributionX);
     std::vector<uint32_t>().swap(DistributionY);

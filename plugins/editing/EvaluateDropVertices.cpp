@@ -31,7 +31,7 @@ std::vector<uint32_t> NodesCollection;
 // One mark per row of "Data": 1 for the rows to drop.
 std::vector<uint8_t> LinksIndecesToRemove;
 
-static void ForgetState()
+void ForgetState()
 {
     std::vector<uint32_t>().swap(NodesCollection);
     std::vector<uint8_t>().swap(LinksIndecesToRemove);

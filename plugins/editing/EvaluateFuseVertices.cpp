@@ -36,7 +36,7 @@ std::map<uint32_t, uint32_t> LUT;
 const mxArray* pInputGraph = nullptr;
 const mxArray* pLUT = nullptr;
 
-static void ForgetState()
+void ForgetState()
 {
     std::vector<uint64_t>().swap(GraphDirect);
     LUT.clear();

@@ -58,21 +58,6 @@ const char* const FieldNames[] = {
     "DegreeHistogram",
 };
 
-void ForgetState()
-{
-    std::vector<uint32_t>().swap(NodeIDsVector);
-    std::vector<uint32_t>().swap(InNodeDegree);
-    std::vector<uint32_t>().swap(OutNodeDegree);
-    std::vector<uint32_t>().swap(NodeDegree);
-    std::vector<uint64_t>().swap(TotalInNeighborsDegree);
-    std::vector<uint64_t>().swap(TotalOutNeighborsDegree);
-    std::vector<uint32_t>().swap(RoundedIDs);
-    std::vector<uint32_t>().swap(ListedPosition);
-    NumberOfLinksInGraph = 0;
-    NumberOfNodes = 0;
-    MaxDataID = 0;
-}
-
 uint32_t InDegreeOf(uint32_t id)
 {
     return id >= 1 && id <= InNodeDegree.size() ? InNodeDegree[id - 1] : 0;
@@ -125,6 +110,21 @@ mxArray* CreateColumn(std::size_t rows, double*& values)
 }
 
 }  // namespace
+
+void ForgetState()
+{
+    std::vector<uint32_t>().swap(NodeIDsVector);
+    std::vector<uint32_t>().swap(InNodeDegree);
+    std::vector<uint32_t>().swap(OutNodeDegree);
+    std::vector<uint32_t>().swap(NodeDegree);
+    std::vector<uint64_t>().swap(TotalInNeighborsDegree);
+    std::vector<uint64_t>().swap(TotalOutNeighborsDegree);
+    std::vector<uint32_t>().swap(RoundedIDs);
+    std::vector<uint32_t>().swap(ListedPosition);
+    NumberOfLinksInGraph = 0;
+    NumberOfNodes = 0;
+    MaxDataID = 0;
+}
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {

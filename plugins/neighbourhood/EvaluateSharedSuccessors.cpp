@@ -61,21 +61,6 @@ bool SlotsKept = false;
 TIdLists Neighbours;
 uint32_t ListedNodes = 0;
 
-void ForgetState()
-{
-    std::vector<uint32_t>().swap(NodeIDs1);
-    std::vector<uint32_t>().swap(NodeIDs2);
-    std::vector<uint32_t>().swap(ListedIDs);
-    std::vector<uint32_t>().swap(NeighbourSlot);
-    SlotsKept = false;
-    Neighbours = TIdLists();
-    MaxUsedNodeID = 0;
-    MaxSourceID = 0;
-    ListedNodes = 0;
-    NumberOfLinksInGraph = 0;
-    DataValues = nullptr;
-}
-
 // The listed node number of an ID: 0 when the ID is not a listed source (so that it has no
 // out-neighbours).
 uint32_t NumberOf(uint32_t id)
@@ -238,6 +223,21 @@ mxArray* CountCommon()
 }
 
 }  // namespace
+
+void ForgetState()
+{
+    std::vector<uint32_t>().swap(NodeIDs1);
+    std::vector<uint32_t>().swap(NodeIDs2);
+    std::vector<uint32_t>().swap(ListedIDs);
+    std::vector<uint32_t>().swap(NeighbourSlot);
+    SlotsKept = false;
+    Neighbours = TIdLists();
+    MaxUsedNodeID = 0;
+    MaxSourceID = 0;
+    ListedNodes = 0;
+    NumberOfLinksInGraph = 0;
+    DataValues = nullptr;
+}
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {

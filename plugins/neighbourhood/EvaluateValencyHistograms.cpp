@@ -52,18 +52,6 @@ bool Renumbered = false;
 // The number of the node numbers: 1..NodeSlots - 1; slot 0 belongs to no node of "Data".
 std::size_t NodeSlots = 0;
 
-void ForgetState()
-{
-    std::vector<uint32_t>().swap(NodeIDsVector);
-    std::vector<uint32_t>().swap(RoundedIDs);
-    std::vector<uint32_t>().swap(Present);
-    NumberOfLinksInGraph = 0;
-    NumberOfNodes = 0;
-    MaxDataID = 0;
-    Renumbered = false;
-    NodeSlots = 0;
-}
-
 // The node number of a listed ID: 0 for an ID that does not occur in "Data".
 uint32_t NumberOf(uint32_t id)
 {
@@ -89,6 +77,18 @@ void NumberNodes()
 }
 
 }  // namespace
+
+void ForgetState()
+{
+    std::vector<uint32_t>().swap(NodeIDsVector);
+    std::vector<uint32_t>().swap(RoundedIDs);
+    std::vector<uint32_t>().swap(Present);
+    NumberOfLinksInGraph = 0;
+    NumberOfNodes = 0;
+    MaxDataID = 0;
+    Renumbered = false;
+    NodeSlots = 0;
+}
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {

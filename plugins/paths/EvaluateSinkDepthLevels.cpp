@@ -68,7 +68,7 @@ TMLDebugHelper MLDebugHelper;
 // are built.
 static std::vector<uint32_t> RoundedIDs;
 
-static void ForgetState()
+void ForgetState()
 {
     std::vector<uint32_t>().swap(Histogram);
     Links = TLinkTable();

@@ -19,6 +19,7 @@ namespace {
 
 TMLDebugHelper ProbeDebugHelper;  // kept across calls, as a plug-in's collector is
 std::string Operation;
+double Forgotten = 0;  // how often the frame forgot the probe's state
 
 mxArray* Number(double value)
 {
@@ -131,6 +132,11 @@ void Throw(const std::string& kind)
 }
 
 }  // namespace
+
+void ForgetState()
+{
+    ++Forgotten;
+}
 
 extern "C" void SetInputParameters(int, mxArray*[], int nrhs, const mxArray* prhs[])
 {
@@ -273,6 +279,47 @@ extern "C" void PerformCalculations(int nlhs, mxArray* plhs[], int nrhs, const m
             SetOutput(nlhs, plhs, k, Number(k + 1));
         }
         return;
+    } else if (op == "spin") {
+        // Polls for Ctrl-C in a busy loop for the given seconds; gives the steps made.
+        const double seconds = ReadScalar(prhs[1], "Seconds");
+        const uint64_t start = GetTickCount();
+        uint64_t steps = 0;
+        while (static_cast<double>(GetTickCount() - start) < 1000 * seconds) {
+            PollInterrupt();
+            ++steps;
+        }
+        out = Number(static_cast<double>(steps));
+    } else if (op == "forgotten") {
+        out = Number(Forgotten);
+    } else if (op == "room") {
+        // The budget's readings [Available Cgroup AddressSpace], from fixture folders when given:
+        // nwCoreProbe('room', proc, cgroups, addressLimit).
+        TMemorySources sources;
+        if (nrhs > 3) {
+            std::vector<char> proc(mxGetNumberOfElements(prhs[1]) + 1);
+            std::vector<char> cgroups(mxGetNumberOfElements(prhs[2]) + 1);
+            ReadString(prhs[1], proc.data(), proc.size());
+            ReadString(prhs[2], cgroups.data(), cgroups.size());
+            sources.Proc = proc.data();
+            sources.Cgroups = cgroups.data();
+            sources.AddressLimit = ReadScalar(prhs[3], "AddressLimit");
+        }
+        const TMemoryRoom room = ReadMemoryRoom(sources);
+        out = Row(std::vector<double>{room.Available, room.Cgroup, room.AddressSpace});
+    } else if (op == "require") {
+        RequireMemory(ReadScalar(prhs[1], "Bytes"));
+        out = Number(1);
+    } else if (op == "grow") {
+        // Adds pieces of the given bytes, and of the given host bytes, to a result budget until
+        // its bytes reach the target; gives the bytes reached.
+        TResultBudget budget;
+        const double piece = ReadScalar(prhs[1], "Piece");
+        const double hostPiece = ReadScalar(prhs[2], "HostPiece");
+        const double target = ReadScalar(prhs[3], "Target");
+        while (budget.Bytes() < target) {
+            budget.Add(piece, hostPiece);
+        }
+        out = Number(budget.Bytes());
     } else if (op == "throw") {
         char kind[32] = {0};
         ReadString(prhs[1], kind, sizeof kind);
