@@ -28,6 +28,7 @@ struct TRowIDs {
         const uint32_t* sources = IDs.data();
         const uint32_t* targets = IDs.data() + Rows;
         for (std::size_t r = 0; r < Rows; ++r) {
+            PollInterruptAt(r);
             if (direction == dirInverse) {
                 visit(targets[r], sources[r], r);
             } else {
@@ -112,6 +113,7 @@ uint32_t BuildLists(const TRowIDs& rows, EDirection direction, TNodeLists& links
     {
         std::vector<uint32_t> next(ownerStart);
         for (uint32_t neighbour = 1; neighbour <= n; ++neighbour) {
+            PollInterrupt(neighbourStart[neighbour + 1] - neighbourStart[neighbour] + 1);
             for (uint32_t k = neighbourStart[neighbour]; k < neighbourStart[neighbour + 1]; ++k) {
                 TEntry& entry = byOwner[next[byNeighbour[k].ID]++];
                 entry = byNeighbour[k];
@@ -127,6 +129,7 @@ uint32_t BuildLists(const TRowIDs& rows, EDirection direction, TNodeLists& links
     }
     std::vector<uint32_t> distinct;
     for (uint32_t v = 1; v <= n; ++v) {
+        PollInterrupt(ownerStart[v + 1] - ownerStart[v] + 1);
         const uint32_t begin = ownerStart[v];
         const uint32_t end = ownerStart[v + 1];
         if (begin == end) {
@@ -243,6 +246,7 @@ void RadixSortHighBits(std::vector<uint64_t>& keys, unsigned fromBit)
             buffer[start[(key >> shift) & 0xFFFFu]++] = key;
         }
         keys.swap(buffer);
+        PollInterrupt(count);
     }
 }
 

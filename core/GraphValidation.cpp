@@ -45,6 +45,7 @@ TGraphData ValidateGraphData(const mxArray* graph, unsigned columnsRead, EIdRoun
     }
     double largest = 0.0;
     for (std::size_t i = 0; i < 2 * rows; ++i) {
+        PollInterruptAt(i);
         const double x = values[i];
         const double whole = RoundedValue(x, rounding);
         if (!(whole >= 1.0 && whole <= MaxGraphNodeID)) {  // NaN fails too

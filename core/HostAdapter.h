@@ -66,6 +66,15 @@ inline void PollInterrupt(uint64_t steps = 1)
     }
 }
 
+// For a loop over an index: tests for Ctrl-C once every 2^16 values of i, which costs the loop
+// less than a shared step count where each step is only a few instructions.
+inline void PollInterruptAt(std::size_t i)
+{
+    if ((i & 0xFFFFu) == 0) {
+        CheckForInterrupt();
+    }
+}
+
 // Stores output k when the host has room for it (max(nlhs, 1) slots); otherwise destroys it.
 void SetOutput(int nlhs, mxArray* plhs[], int k, mxArray* value);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "HostAdapter.h"
+
 TPackedLists::TPackedLists(const TNodeLists& lists) : Offsets(lists.size() + 1, 0)
 {
     for (std::size_t i = 0; i < lists.size(); ++i) {
@@ -28,6 +30,7 @@ TPackedLists TPackedLists::Reversed() const
     std::vector<std::size_t> next(reversed.Offsets.begin(), reversed.Offsets.end() - 1);
     reversed.Targets.resize(Targets.size());
     for (std::size_t u = 1; u <= n; ++u) {
+        PollInterrupt(Offsets[u] - Offsets[u - 1] + 1);
         for (std::size_t e = Offsets[u - 1]; e < Offsets[u]; ++e) {
             reversed.Targets[next[Targets[e] - 1]++] = static_cast<uint32_t>(u);
         }
@@ -64,6 +67,7 @@ std::vector<uint32_t> StrongComponents(const TPackedLists& lists, uint32_t& coun
         open.push_back(root);
         frames.push_back({root, lists.Offsets[root - 1]});
         while (!frames.empty()) {
+            PollInterrupt();
             TFrame& frame = frames.back();
             const uint32_t u = frame.Node;
             if (frame.Next < lists.Offsets[u]) {
