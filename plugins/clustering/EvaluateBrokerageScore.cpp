@@ -13,6 +13,10 @@
 // searching N(q) for each entry of N(v). Both lists are ascending, so either way the common
 // neighbours come in ascending order and the sums are added in the same order.
 //
+// The scores poll for Ctrl-C once per neighbour q. The per-entry vectors and the three n-by-1
+// output columns follow from the number of entries (NodeIDs, or all N nodes): they are checked
+// against the memory budget before they are made.
+//
 // Cost: O(M + N) to load the M rows; then per listed node v, O(|N(v)| + the sum over q in N(v) of
 // min(|N(q)|, |N(v)| log |N(q)|)).
 #include <algorithm>
@@ -34,6 +38,9 @@ std::vector<double> Constraint;
 
 namespace {
 
+// What one entry takes: its ID, degree and score here, and its three rows of output.
+constexpr double EntryBytes = 2 * sizeof(uint32_t) + sizeof(double) + 3 * sizeof(double);
+
 // The score of node v (1 .. N), with marks[x - 1] clear for every node x on entry and on return.
 double NodeConstraint(uint32_t v, std::vector<uint8_t>& marks)
 {
@@ -49,6 +56,7 @@ double NodeConstraint(uint32_t v, std::vector<uint8_t>& marks)
         const std::vector<uint32_t>& qList = Graph.NodeLinks[q - 1];
         const std::vector<double>& qWeights = Graph.LinkWeights[q - 1];
         double a = wvq;
+        PollInterrupt(std::min(qList.size(), list.size()) + 1);
         if (qList.size() <= list.size()) {
             for (std::size_t k = 0; k < qList.size(); ++k) {
                 if (marks[qList[k] - 1] != 0) {
@@ -77,9 +85,20 @@ double NodeConstraint(uint32_t v, std::vector<uint8_t>& marks)
 
 }  // namespace
 
+void ForgetState()
+{
+    Graph.Clear();
+    pNodeIDs = nullptr;
+    NumberOfNodes = 0;
+    NumberOfLinksInGraph = 0;
+    std::vector<uint32_t>().swap(NodeIDsVector);
+    std::vector<uint32_t>().swap(NodeDegree);
+    std::vector<double>().swap(Constraint);
+}
+
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    pNodeIDs = nullptr;
+    ForgetState();
     if (nrhs < 1 || nrhs > 3) {
         mexErrMsgTxt("One, two or three input arguments required.");
     }
@@ -89,9 +108,6 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     if (nrhs >= 2) {
         pNodeIDs = prhs[1];
     }
-    std::vector<uint32_t>().swap(NodeDegree);
-    std::vector<uint32_t>().swap(NodeIDsVector);
-    std::vector<double>().swap(Constraint);
 }
 
 extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
@@ -100,7 +116,10 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
     Graph.SetDir(direction, false);
     Graph.Assign(prhs[0]);
     NumberOfLinksInGraph = Graph.LinkCount;
-    if (pNodeIDs == nullptr || mxIsEmpty(pNodeIDs)) {
+    const bool allNodes = pNodeIDs == nullptr || mxIsEmpty(pNodeIDs);
+    const double entries = allNodes ? Graph.NodeCount : static_cast<double>(mxGetNumberOfElements(pNodeIDs));
+    RequireMemory(entries * EntryBytes);
+    if (allNodes) {
         NodeIDsVector = Graph.GetAllNodesIDs();
     } else {
         // Any numeric class, sparse too, by value: floor(x + 0.5), then the low 32 bits.
@@ -114,9 +133,11 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
     const uint32_t n = Graph.NodeCount;
+    RequireMemory(n);
     std::vector<uint8_t> marks(n, 0);
     for (std::size_t i = 0; i < NumberOfNodes; ++i) {
         const uint32_t v = NodeIDsVector[i];
+        PollInterrupt();
         if (v < 1 || v > n) {
             continue;  // no list: degree 0, score 0
         }
@@ -127,9 +148,10 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 
 extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
+    const std::size_t n = NumberOfNodes;
+    RequireMemory(static_cast<double>(n) * 3 * sizeof(double));
     const char* fields[] = {"NodeIDs", "NodeDegrees", "NodeConstraint"};
     mxArray* result = mxCreateStructMatrix(1, 1, 3, fields);
-    const std::size_t n = NumberOfNodes;
     mxArray* ids = mxCreateDoubleMatrix(n, 1, mxREAL);
     mxArray* degrees = mxCreateDoubleMatrix(n, 1, mxREAL);
     mxArray* constraint = mxCreateDoubleMatrix(n, 1, mxREAL);
@@ -137,6 +159,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     double* degreeValues = mxGetPr(degrees);
     double* constraintValues = mxGetPr(constraint);
     for (std::size_t i = 0; i < n; ++i) {
+        PollInterruptAt(i);
         idValues[i] = static_cast<double>(NodeIDsVector[i]);
         degreeValues[i] = static_cast<double>(NodeDegree[i]);
         constraintValues[i] = Constraint[i];
@@ -145,8 +168,5 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     mxSetField(result, 0, "NodeDegrees", degrees);
     mxSetField(result, 0, "NodeConstraint", constraint);
     SetOutput(nlhs, plhs, 0, result);
-    Graph.Clear();
-    std::vector<uint32_t>().swap(NodeIDsVector);
-    std::vector<uint32_t>().swap(NodeDegree);
-    std::vector<double>().swap(Constraint);
+    ForgetState();
 }

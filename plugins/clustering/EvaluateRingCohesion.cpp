@@ -11,8 +11,14 @@
 #include "PluginFrame.h"
 #include "RingEngine.h"
 
+void ForgetState()
+{
+    ForgetRingState();
+}
+
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
+    ForgetState();
     RingSetInputParameters(nlhs, nrhs, prhs);
 }
 
@@ -37,6 +43,6 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     mxSetFieldByNumber(result, 0, 1, average);
     mxSetFieldByNumber(result, 0, 2, summary);
     KCCDataCellArray = nullptr;
-    RingClear();
+    ForgetState();
     SetOutput(nlhs, plhs, 0, result);
 }

@@ -11,6 +11,9 @@
 // links can outnumber the rows of "Data" up to twice, so the matrix has as many rows as the
 // larger of the two counts.
 //
+// The counters and "LinksData" follow from the graph's lists; both are checked against the memory
+// budget before they are made.
+//
 // Cost: that of nwRingCohesion, plus O(L) for the counters and the matrix.
 #include <algorithm>
 #include <cstdint>
@@ -31,15 +34,18 @@ mxArray* BuildLinksData()
     const TNodeLists& lists = Graph.NodeLinks;
     std::size_t examined = 0;
     for (std::size_t e = 0; e < LinkPathData.In.size(); ++e) {
+        PollInterruptAt(e);
         if (LinkPathData.In[e] != 0 || LinkPathData.At[e] != 0 || LinkPathData.Out[e] != 0) {
             ++examined;
         }
     }
     const std::size_t rows = std::max<std::size_t>(NumberOfLinksInGraph, examined);
+    RequireMemory(static_cast<double>(rows) * 5 * sizeof(double));
     mxArray* matrix = mxCreateDoubleMatrix(rows, 5, mxREAL);
     double* column = mxGetPr(matrix);
     std::size_t i = 0;
     for (std::size_t u = 0; u < lists.size(); ++u) {
+        PollInterrupt(lists[u].size() + 1);
         const std::size_t slot = LinkPathData.Offsets[u];
         for (std::size_t j = 0; j < lists[u].size(); ++j) {
             const std::size_t e = slot + j;
@@ -59,10 +65,16 @@ mxArray* BuildLinksData()
 
 }  // namespace
 
-extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+void ForgetState()
 {
     LinkPathData.Clear();
     NumberOfLinksInGraph = 0;
+    ForgetRingState();
+}
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    ForgetState();
     RingSetInputParameters(nlhs, nrhs, prhs);
 }
 
@@ -91,7 +103,6 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     mxSetFieldByNumber(result, 0, 2, summary);
     mxSetFieldByNumber(result, 0, 3, links);
     KCCDataCellArray = nullptr;
-    LinkPathData.Clear();
-    RingClear();
+    ForgetState();
     SetOutput(nlhs, plhs, 0, result);
 }

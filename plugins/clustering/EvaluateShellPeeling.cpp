@@ -12,10 +12,12 @@
 // nothing.
 //
 // The nodes not yet assigned are kept in one ascending list, shortened by every seeding, so that a
-// pass looks only at the nodes still in the graph instead of all N.
+// pass looks only at the nodes still in the graph instead of all N. No pass goes past the largest
+// degree, which bounds the loop plainly; the seedings and the waves poll for Ctrl-C.
 //
 // Cost: O(M + N) to load the M rows twice; the waves walk every distinct link twice, and the
 // seedings take O(N + the sum of all shells), which is at most O(N + L) over the L distinct links.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -40,18 +42,26 @@ constexpr double UnassignedShell = 65535.0;
 
 }  // namespace
 
+void ForgetState()
+{
+    Graph.Clear();
+    InverseGraph.Clear();
+    NumberOfLinksInGraph = 0;
+    MaximalShellNumber = 0;
+    std::vector<uint32_t>().swap(ActualInDegree);
+    std::vector<uint32_t>().swap(ActualOutDegree);
+    std::vector<uint32_t>().swap(ShellNumber);
+}
+
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray*[])
 {
+    ForgetState();
     if (nrhs < 1 || nrhs > 2) {
         mexErrMsgTxt("1 or 2 input parameters are allowed");
     }
     if (nlhs > 1) {
         mexErrMsgTxt("Up to one output arguments required.");
     }
-    MaximalShellNumber = 0;
-    std::vector<uint32_t>().swap(ActualInDegree);
-    std::vector<uint32_t>().swap(ActualOutDegree);
-    std::vector<uint32_t>().swap(ShellNumber);
 }
 
 extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
@@ -63,6 +73,7 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
     InverseGraph.Assign(prhs[0]);
     NumberOfLinksInGraph = Graph.LinkCount;
     const uint32_t n = Graph.NodeCount;
+    RequireMemory((static_cast<double>(n) + 1) * 3 * sizeof(uint32_t));
     ActualInDegree.assign(static_cast<std::size_t>(n) + 1, 0);
     ActualOutDegree.assign(static_cast<std::size_t>(n) + 1, 0);
     for (uint32_t v = 1; v <= n; ++v) {
@@ -81,15 +92,20 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     const TNodeLists& targets = Graph.NodeLinks;
     const TNodeLists& sources = InverseGraph.NodeLinks;
 
+    RequireMemory(static_cast<double>(n) * 2 * sizeof(uint32_t));
     std::vector<uint32_t> remaining(n);  // the unassigned nodes, ascending, as of the last seeding
+    uint64_t lastPass = 0;
     for (uint32_t v = 1; v <= n; ++v) {
         remaining[v - 1] = v;
+        lastPass = std::max<uint64_t>(lastPass, std::max(in[v], out[v]));
     }
     std::vector<uint32_t> queue;
     queue.reserve(n);
     uint64_t k = 0;
     bool goOn = true;
-    while (goOn) {
+    // A node keeps the passes going only while both its remaining degrees lie above the pass, and
+    // they never grow: no pass after the largest degree can run.
+    while (goOn && k <= lastPass) {
         goOn = false;
         queue.clear();
         auto remove = [&](uint32_t v) {
@@ -114,10 +130,12 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
                 remaining[kept++] = v;
             }
         }
+        PollInterrupt(remaining.size() + 1);
         remaining.resize(kept);
         // Waves: each removal lowers the degrees of the unassigned nodes around it.
         for (std::size_t head = 0; head < queue.size(); ++head) {
             const uint32_t u = queue[head];  // a copy: the queue grows below
+            PollInterrupt(targets[u - 1].size() + sources[u - 1].size() + 1);
             for (uint32_t v : targets[u - 1]) {
                 if (shell[v] != Unassigned) {
                     continue;
@@ -150,6 +168,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     mxArray* result = mxCreateStructMatrix(1, 1, 4, fields);
     const std::size_t nodes = ShellNumber.empty() ? 0 : ShellNumber.size() - 1;
     const std::size_t shells = static_cast<std::size_t>(MaximalShellNumber) + 1;
+    RequireMemory((2.0 * nodes + 2.0 * (shells + 1)) * sizeof(double));
     mxArray* ids = mxCreateDoubleMatrix(nodes, 1, mxREAL);
     mxArray* nodeShell = mxCreateDoubleMatrix(nodes, 1, mxREAL);
     mxArray* nodesInShell = mxCreateDoubleMatrix(shells + 1, 1, mxREAL);
@@ -159,6 +178,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     double* countValues = mxGetPr(nodesInShell);
     double* numberValues = mxGetPr(shellNumber);
     for (std::size_t v = 1; v <= nodes; ++v) {
+        PollInterruptAt(v);
         idValues[v - 1] = static_cast<double>(v);
         const uint32_t s = ShellNumber[v];
         if (s == Unassigned) {
@@ -178,10 +198,5 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     mxSetField(result, 0, "NodesInShell", nodesInShell);
     mxSetField(result, 0, "ShellNumber", shellNumber);
     SetOutput(nlhs, plhs, 0, result);
-    Graph.Clear();
-    InverseGraph.Clear();
-    MaximalShellNumber = 0;
-    std::vector<uint32_t>().swap(ActualInDegree);
-    std::vector<uint32_t>().swap(ActualOutDegree);
-    std::vector<uint32_t>().swap(ShellNumber);
+    ForgetState();
 }

@@ -16,6 +16,11 @@
 // enumerated once each, over the links oriented from the end of lower degree to the other
 // (the "forward" order of Schank and Wagner), in O(M^1.5) steps at worst and far fewer on sparse
 // graphs. Loading the M rows costs O(N + M).
+//
+// Both counts poll for Ctrl-C once per list they scan. The per-entry vectors and the four n-by-1
+// output columns follow from the number of entries (NodeIDs, or all N nodes): they are checked
+// against the memory budget before they are made.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -37,6 +42,9 @@ namespace {
 // One flag per node (slot = ID - 1), all clear between two uses.
 std::vector<uint8_t> NeighbourMarks;
 
+// What one entry takes: its ID, degree and link count here, and its four rows of output.
+constexpr double EntryBytes = 2 * sizeof(uint32_t) + sizeof(uint64_t) + 4 * sizeof(double);
+
 // True when the entries ask for enough work that counting the triangles of the whole graph once
 // is cheaper than walking the neighbourhood of every entry. Both sides are estimated from the
 // degrees: an entry of degree d costs about d^2 steps, the whole graph a share of the sum of d^2
@@ -53,7 +61,9 @@ bool CountingAllTrianglesPays()
     }
     const double share = all / 8.0;
     double entries = 0.0;
-    for (uint32_t v : NodeIDsVector) {
+    for (std::size_t i = 0; i < NodeIDsVector.size(); ++i) {
+        PollInterruptAt(i);
+        const uint32_t v = NodeIDsVector[i];
         if (v >= 1 && v <= Graph.NodeCount) {
             const double d = static_cast<double>(lists[v - 1].size());
             entries += d * d;
@@ -75,12 +85,17 @@ std::vector<uint64_t> CountLinksFromTriangles()
 {
     const uint32_t n = Graph.NodeCount;
     const TNodeLists& lists = Graph.NodeLinks;
+    std::size_t entries = 0;
+    for (const std::vector<uint32_t>& list : lists) {
+        entries += list.size();
+    }
+    // Degrees, self-loop flags, forward runs and link counts per node; half the entries forward.
+    constexpr double nodeBytes = sizeof(uint32_t) + sizeof(uint8_t) + sizeof(std::size_t) + sizeof(uint64_t);
+    RequireMemory(n * nodeBytes + static_cast<double>(entries / 2 + 1) * sizeof(uint32_t));
     std::vector<uint32_t> degree(n);
     std::vector<uint8_t> selfListed(n, 0);
-    std::size_t entries = 0;
     for (uint32_t v = 0; v < n; ++v) {
         degree[v] = static_cast<uint32_t>(lists[v].size());
-        entries += lists[v].size();
     }
     // The links oriented from the lower end to the higher one, by degree and then by ID, as one
     // run of slots (0-based) per node.
@@ -88,6 +103,7 @@ std::vector<uint64_t> CountLinksFromTriangles()
     std::vector<uint32_t> forward;
     forward.reserve(entries / 2 + 1);
     for (uint32_t v = 0; v < n; ++v) {
+        PollInterrupt(lists[v].size() + 1);
         forwardStart[v] = forward.size();
         const uint32_t dv = degree[v];
         for (uint32_t id : lists[v]) {
@@ -117,6 +133,7 @@ std::vector<uint64_t> CountLinksFromTriangles()
         for (const uint32_t* u = begin; u != end; ++u) {
             uint64_t atU = 0;
             const uint32_t* const stop = next + forwardStart[*u + 1];
+            PollInterrupt(static_cast<uint64_t>(stop - (next + forwardStart[*u])) + 1);
             for (const uint32_t* w = next + forwardStart[*u]; w != stop; ++w) {
                 if (marks[*w]) {
                     ++atU;
@@ -135,6 +152,7 @@ std::vector<uint64_t> CountLinksFromTriangles()
         links[v] *= 2;
     }
     for (uint32_t v = 0; v < n; ++v) {
+        PollInterruptAt(v);
         if (!selfListed[v]) {
             continue;
         }
@@ -159,7 +177,9 @@ uint64_t FindInterconnectedNodes(const std::vector<uint32_t>& list)
     }
     uint64_t count = 0;
     for (uint32_t p : list) {
-        for (uint32_t w : Graph.NodeLinks[p - 1]) {
+        const std::vector<uint32_t>& pList = Graph.NodeLinks[p - 1];
+        PollInterrupt(pList.size() + 1);
+        for (uint32_t w : pList) {
             count += marks[w - 1];
         }
     }
@@ -169,9 +189,21 @@ uint64_t FindInterconnectedNodes(const std::vector<uint32_t>& list)
     return count;
 }
 
+void ForgetState()
+{
+    Graph.Clear();
+    pNodeIDs = nullptr;
+    NumberOfNodes = 0;
+    NumberOfLinksInGraph = 0;
+    std::vector<uint32_t>().swap(NodeIDsVector);
+    std::vector<uint32_t>().swap(NodeDegree);
+    std::vector<uint64_t>().swap(NodeInterNeighboursLinks);
+    std::vector<uint8_t>().swap(NeighbourMarks);
+}
+
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    pNodeIDs = nullptr;
+    ForgetState();
     if (nrhs < 1 || nrhs > 3) {
         mexErrMsgTxt("One, two or three input arguments required.");
     }
@@ -184,10 +216,6 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
             mexErrMsgTxt("Second parameter must be vector of doubles or empty");
         }
     }
-    std::vector<uint32_t>().swap(NodeDegree);
-    std::vector<uint32_t>().swap(NodeIDsVector);
-    std::vector<uint64_t>().swap(NodeInterNeighboursLinks);
-    std::vector<uint8_t>().swap(NeighbourMarks);
 }
 
 extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
@@ -196,6 +224,9 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
     Graph.SetDir(direction, false);
     Graph.Assign(prhs[0]);
     NumberOfLinksInGraph = Graph.LinkCount;
+    const double entries =
+        pNodeIDs != nullptr ? static_cast<double>(mxGetNumberOfElements(pNodeIDs)) : Graph.NodeCount;
+    RequireMemory(entries * EntryBytes);
     // Doubles, sparse ones too, are read by value: floor(x + 0.5), then the low 32 bits.
     NodeIDsVector = pNodeIDs != nullptr ? MexToVectorOfIDs(pNodeIDs) : Graph.GetAllNodesIDs();
     NumberOfNodes = NodeIDsVector.size();
@@ -206,6 +237,7 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
     const uint32_t n = Graph.NodeCount;
+    RequireMemory(n);
     NeighbourMarks.assign(n, 0);
     std::vector<uint64_t> allLinks;
     if (Graph.Dir == dirBoth && CountingAllTrianglesPays()) {
@@ -213,6 +245,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     }
     for (std::size_t i = 0; i < NumberOfNodes; ++i) {
         const uint32_t v = NodeIDsVector[i];
+        PollInterrupt();
         if (v < 1 || v > n) {
             continue;  // no list: degree 0, no links
         }
@@ -228,6 +261,15 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
     const std::size_t n = NumberOfNodes;
+    uint32_t maxDegree = 0;
+    for (uint32_t d : NodeDegree) {
+        maxDegree = d > maxDegree ? d : maxDegree;
+    }
+    // The four per-entry columns; then per distinct degree (at most n, and at most the largest
+    // degree + 1) its table row here and its two output rows.
+    const double distinctDegrees = std::min(static_cast<double>(n), maxDegree + 1.0);
+    RequireMemory(static_cast<double>(n) * 4 * sizeof(double) + (maxDegree + 1.0) * sizeof(uint32_t) +
+                  distinctDegrees * (2 * sizeof(uint32_t) + sizeof(uint64_t) + 2 * sizeof(double)));
     mxArray* ids = mxCreateDoubleMatrix(n, 1, mxREAL);
     mxArray* degrees = mxCreateDoubleMatrix(n, 1, mxREAL);
     mxArray* links = mxCreateDoubleMatrix(n, 1, mxREAL);
@@ -238,10 +280,6 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     double* coefficientValues = mxGetPr(coefficients);
 
     // The distinct degrees, ascending: row[d] is the row of degree d, for the degrees that occur.
-    uint32_t maxDegree = 0;
-    for (uint32_t d : NodeDegree) {
-        maxDegree = d > maxDegree ? d : maxDegree;
-    }
     std::vector<uint32_t> row(n == 0 ? 0 : static_cast<std::size_t>(maxDegree) + 1, 0);
     for (uint32_t d : NodeDegree) {
         row[d] = 1;
@@ -257,6 +295,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 
     double sum = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
+        PollInterruptAt(i);
         const uint32_t d = NodeDegree[i];
         // (d - 1) d in double precision: in 32 bits it wraps from 65,537 neighbours on.
         const double c = d > 1 ? static_cast<double>(NodeInterNeighboursLinks[i]) /
@@ -278,6 +317,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     uint64_t total = 0;
     double meanOverDegreeTwoAndUp = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
+        PollInterruptAt(i);
         const uint32_t d = NodeDegree[i];
         if (d < 2) {
             continue;
@@ -310,9 +350,6 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     mxSetField(result, 0, "C", mxCreateDoubleScalar(meanOverDegreeTwoAndUp));
     mxSetField(result, 0, "Cave", mxCreateDoubleScalar(cave));
 
-    Graph.Clear();
-    std::vector<uint32_t>().swap(NodeDegree);
-    std::vector<uint32_t>().swap(NodeIDsVector);
-    std::vector<uint64_t>().swap(NodeInterNeighboursLinks);
+    ForgetState();
     SetOutput(nlhs, plhs, 0, result);
 }

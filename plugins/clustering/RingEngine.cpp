@@ -13,6 +13,11 @@
 // through the array interface, the millions of scalars of an all-roots call would cost the host
 // microseconds each.
 //
+// The expansions poll for Ctrl-C once per node whose list they walk. The records grow with the
+// output, as far as the roots reach: they are charged to the memory budget as they are made,
+// together with what the host's struct arrays of them will take, so that rings too large for the
+// machine end with the out-of-memory error before the host is asked to build them.
+//
 // Cost: per root O(N_r log N_r + L_r) for the N_r nodes it reaches within the radius limit and the
 // L_r links they list, plus its records; O(N + L) once to load the graph.
 #include "RingEngine.h"
@@ -42,6 +47,15 @@ namespace {
 
 constexpr uint32_t Unreached = std::numeric_limits<uint32_t>::max();
 
+// What the host takes for the struct arrays of the output at the peak of their build from the
+// record matrix (num2cell, cell2struct, mat2cell), as measured with Octave 7: a struct array holds
+// one cell array per field, about 1.2 KB, and each record nine double scalars in them, about
+// 0.6 KB (the empty fields share one empty array).
+constexpr double HostBytesPerStructArray = 1408;
+constexpr double HostBytesPerRecord = 640;
+// The record matrix's values while the roots run: one double per field.
+constexpr double RecordBytes = KCCDataFieldNamesCount * sizeof(double);
+
 // The rings and records of one root, in containers that live for the whole call.
 struct TRings {
     std::vector<uint32_t> Radius;       // per node ID (slot 0 unused): the radius it was reached at
@@ -65,6 +79,12 @@ bool RadiusIsBuilt(uint32_t radius)
 
 void TLinkCounts::Reset(const TNodeLists& lists)
 {
+    std::size_t entries = 0;
+    for (const std::vector<uint32_t>& list : lists) {
+        entries += list.size();
+    }
+    RequireMemory(static_cast<double>(lists.size() + 1) * sizeof(std::size_t) +
+                  3.0 * static_cast<double>(entries) * sizeof(uint32_t));
     Offsets.assign(lists.size() + 1, 0);
     for (std::size_t i = 0; i < lists.size(); ++i) {
         Offsets[i + 1] = Offsets[i] + lists[i].size();
@@ -100,10 +120,18 @@ struct TSkipLinks {
     void In(std::size_t) {}
 };
 
+// A new record of a root, charged to the budget with its ring's start and its copy among the
+// values of all roots here, and what the host will take for it.
+void AddRecord(TRings& rings, uint32_t root, uint32_t radius, TResultBudget& budget)
+{
+    budget.Add(sizeof(NodeKCCData) + sizeof(std::size_t) + RecordBytes, HostBytesPerRecord);
+    rings.Records.push_back(NewRecord(root, radius));
+}
+
 // Builds the rings and records of root from radius 0 on. rings.Radius must hold Unreached for
 // every node; the entries this root reaches are set back before it returns.
 template <typename TLinks>
-void FindNodeDistances(uint32_t root, TRings& rings, TLinks links)
+void FindNodeDistances(uint32_t root, TRings& rings, TLinks links, TResultBudget& budget)
 {
     uint32_t* const radius = rings.Radius.data();
     uint32_t* const nodes = rings.Nodes.data();  // room for every node: each is reached once
@@ -119,7 +147,7 @@ void FindNodeDistances(uint32_t root, TRings& rings, TLinks links)
     std::size_t size = 1;
     starts.push_back(0);
     starts.push_back(1);
-    records.push_back(NewRecord(root, 0));
+    AddRecord(rings, root, 0, budget);
     for (uint32_t r = 1; RadiusIsBuilt(r); ++r) {
         const std::size_t begin = starts[r - 1];
         const std::size_t end = starts[r];
@@ -132,6 +160,7 @@ void FindNodeDistances(uint32_t root, TRings& rings, TLinks links)
             const uint32_t* const targets = list.data();
             const std::size_t length = list.size();
             const std::size_t slot = links.Slot(u);
+            PollInterrupt(length + 1);
             for (std::size_t j = 0; j < length; ++j) {
                 const uint32_t v = targets[j];
                 const uint32_t d = radius[v];
@@ -159,7 +188,7 @@ void FindNodeDistances(uint32_t root, TRings& rings, TLinks links)
             std::sort(nodes + end, nodes + size);
         }
         starts.push_back(size);
-        records.push_back(NewRecord(root, r));
+        AddRecord(rings, root, r, budget);
         if (size == end) {
             break;
         }
@@ -183,11 +212,6 @@ void FindNodeDistances(uint32_t root, TRings& rings, TLinks links)
 
 void RingSetInputParameters(int nlhs, int nrhs, const mxArray* prhs[])
 {
-    std::vector<uint64_t>().swap(SummedKCCDataCount);
-    std::vector<TKCCSums>().swap(SummedKCCData);
-    pNodeIDs = nullptr;
-    KCCDataCellArray = nullptr;
-    NumberOfNodes = 0;
     if (nrhs < 1 || nrhs > 4) {
         mexErrMsgTxt("One, two, three or four input arguments required.");
     }
@@ -197,7 +221,6 @@ void RingSetInputParameters(int nlhs, int nrhs, const mxArray* prhs[])
     if (nrhs >= 2) {
         pNodeIDs = prhs[1];
     }
-    std::vector<uint32_t>().swap(NodeIDsVector);
 }
 
 void RingPrepareToRun(int nrhs, const mxArray* prhs[])
@@ -208,7 +231,9 @@ void RingPrepareToRun(int nrhs, const mxArray* prhs[])
     // An empty MaxRadius sets no limit, as an absent one does.
     MaxRadius = ArgGiven(nrhs, prhs, 3) ? ReadScalar(prhs[3], "MaxRadius") : mxGetInf();
     if (pNodeIDs != nullptr && !mxIsEmpty(pNodeIDs)) {
-        // Every numeric class, sparse too, by value: floor(x + 0.5), then the low 32 bits.
+        // Every numeric class, sparse too, by value: floor(x + 0.5), then the low 32 bits; an
+        // array of one-byte elements takes four times its size as IDs.
+        RequireMemory(static_cast<double>(mxGetNumberOfElements(pNodeIDs)) * sizeof(uint32_t));
         NodeIDsVector = ReadNodeIDs(pNodeIDs, "NodeIDs");
     } else {
         NodeIDsVector = Graph.GetAllNodesIDs();
@@ -309,6 +334,11 @@ mxArray* BuildRecordCells(TRecordColumns& columns, const std::vector<double>& co
 void RingPerformCalculations(TLinkCounts* counts)
 {
     const uint32_t n = Graph.NodeCount;
+    // Per root: its record count and validity, and the host's copies of both for mat2cell and
+    // subsasgn, and its cell of "KCCData"; then the radius table and the rings.
+    const double roots = static_cast<double>(NumberOfNodes);
+    RequireMemory(roots * (2 * (sizeof(double) + sizeof(mxLogical)) + sizeof(mxArray*)) +
+                  (2.0 * n + 1) * sizeof(uint32_t));
     // The records of all roots, one after the other.
     TRecordColumns columns;
     std::vector<double> recordCounts(NumberOfNodes, 0.0);
@@ -318,8 +348,10 @@ void RingPerformCalculations(TLinkCounts* counts)
     TRings rings;
     rings.Radius.assign(static_cast<std::size_t>(n) + 1, Unreached);
     rings.Nodes.assign(n, 0);
+    TResultBudget budget;
     for (std::size_t i = 0; i < NumberOfNodes; ++i) {
         const uint32_t root = NodeIDsVector[i];
+        PollInterrupt();
         if (root < 1 || root > n) {
             invalid[i] = 1;
             anyInvalid = true;
@@ -327,13 +359,19 @@ void RingPerformCalculations(TLinkCounts* counts)
         }
         anyValid = true;
         if (counts != nullptr) {
-            FindNodeDistances(root, rings, TCountLinks{*counts});
+            FindNodeDistances(root, rings, TCountLinks{*counts}, budget);
         } else {
-            FindNodeDistances(root, rings, TSkipLinks{});
+            FindNodeDistances(root, rings, TSkipLinks{}, budget);
         }
         const std::size_t count = rings.Records.size();
         recordCounts[i] = static_cast<double>(count);
+        budget.Add(0, HostBytesPerStructArray);  // the root's struct array
         if (SummedKCCDataCount.size() < count) {
+            // A radius no root reached before: its sums, and its record of the averages with its
+            // column of "Summary".
+            const double radii = static_cast<double>(count - SummedKCCDataCount.size());
+            budget.Add(radii * (sizeof(TKCCSums) + sizeof(uint64_t) + RecordBytes),
+                       radii * (HostBytesPerRecord + 9 * sizeof(double)));
             SummedKCCDataCount.resize(count, 0);
             SummedKCCData.resize(count);
         }
@@ -407,11 +445,16 @@ void RingBuildAverages(mxArray** average, mxArray** summary)
     *average = RecordsToStruct(columns, {1, 9, 11});
 }
 
-void RingClear()
+void ForgetRingState()
 {
     Graph.Clear();
+    pNodeIDs = nullptr;
     std::vector<uint32_t>().swap(NodeIDsVector);
+    NumberOfNodes = 0;
+    MaxRadius = 0.0;
     std::vector<uint64_t>().swap(SummedKCCDataCount);
     std::vector<TKCCSums>().swap(SummedKCCData);
-    NumberOfNodes = 0;
+    // Set only between the roots' end and the hand-over of the output.
+    mxDestroyArray(KCCDataCellArray);
+    KCCDataCellArray = nullptr;
 }

@@ -45,7 +45,8 @@ struct TLinkCounts {
     std::vector<uint32_t> At;
     std::vector<uint32_t> Out;
 
-    // Sizes the counts for the lists of the graph, all 0.
+    // Sizes the counts for the lists of the graph, all 0; ends with the out-of-memory error when
+    // they would not fit.
     void Reset(const TNodeLists& lists);
     void Clear();
 };
@@ -62,13 +63,16 @@ extern std::vector<uint64_t> SummedKCCDataCount;      // per radius: the roots t
 extern TStaticGraph Graph;
 extern mxArray* KCCDataCellArray;
 
-// The stages' shared work, in the order of the frame.
+// The stages' shared work, in the order of the frame. Each command's SetInputParameters forgets
+// its state first (ForgetState, which calls ForgetRingState).
 void RingSetInputParameters(int nlhs, int nrhs, const mxArray* prhs[]);
 // Parses the direction, loads the graph and reads MaxRadius and NodeIDs.
 void RingPrepareToRun(int nrhs, const mxArray* prhs[]);
-// Runs every root, counting each examined link in counts when it is given.
+// Runs every root, counting each examined link in counts when it is given. The records are
+// charged to the memory budget as they are made, with the host's struct arrays they become.
 void RingPerformCalculations(TLinkCounts* counts);
 // The "KCCDataAverage" struct array and the "Summary" struct of the means per radius.
 void RingBuildAverages(mxArray** average, mxArray** summary);
-// Releases what the call loaded.
-void RingClear();
+// Releases everything the ring engine keeps between the stages: the graph, the roots, the sums and
+// a "KCCData" cell not yet handed over.
+void ForgetRingState();

@@ -132,3 +132,22 @@
 %!   {G, true}, 'NodeIDs must be numeric; got a logical array.'
 %!   {G, '1'}, 'NodeIDs must be numeric; got a char array.'
 %! });
+
+%!test  # Ctrl-C stops the scores; the next call is right
+%! %   hub 1 over 10^5 leaves that link back: each of the 10^6 entries of node 1 walks 10^5 neighbours
+%! after = nwtest_interrupt({'n = 10^5;', 'H = nwtest_graph([ones(n, 1) (2:n + 1)''; (2:n + 1)'' ones(n, 1)]);'}, ...
+%!   'nwBrokerageScore(H, ones(1, 10^6))', ...
+%!   {'S = nwBrokerageScore(nwtest_graph([1 2 0.5; 1 3 0.25; 2 3 2]));', 'disp(mat2str(S.NodeConstraint''));'});
+%! assert(strtrim(after), '[2.3125 4 0]');
+
+%!test  # a NodeIDs whose output cannot fit ends with the memory error, before the host makes it
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))    % ASan's address space has no cap
+%!   return;
+%! end
+%! [status, output] = nwtest_child({
+%!   'G = nwtest_graph([1 2 0.5; 1 3 0.25; 2 3 2]);'
+%!   'try, nwBrokerageScore(G, ones(1, 4e7)); disp(''no error''); catch err, disp(err.message); end'
+%!   'S = nwBrokerageScore(G, [2 1]); disp(mat2str(S.NodeConstraint''));'
+%! }, 'AddressCap', 3 * 2^30);
+%! assert(status, 0, output);
+%! assert(strtrim(output), sprintf('nwBrokerageScore: Not enough memory to complete the command.\n[4 2.3125]'));

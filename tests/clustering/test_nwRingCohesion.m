@@ -236,3 +236,34 @@
 %!   rmdir(dir, 's');
 %! end_unwind_protect
 %! assert(got, expected);
+
+%!test  # Ctrl-C stops the expansions from every root; the next call is right
+%! after = nwtest_interrupt({'rand(''seed'', 1);', 'G = nwtest_graph(floor(rand(10^6, 2) * 10^5) + 1);'}, ...
+%!   'nwRingCohesion(G)', ...
+%!   {'S = nwRingCohesion(nwtest_graph([1 2; 2 3; 1 3]));', ...
+%!    'disp(mat2str([S.Summary.NumberOfNodes; S.Summary.NodesIn; S.Summary.NodesAt]));'});
+%! assert(strtrim(after), '[3 3 2;0 1 2.5;1 1 0]');
+
+%!test  # rings that cannot fit end with the memory error, before the host builds them
+%! %   all roots of a path of 3000 nodes under 'both': 6.75 million records, about 4 GB in the host
+%! lines = {'G = nwtest_graph([(1:2999)'' (2:3000)'']);'
+%!          'try, nwRingCohesion(G, [], ''both''); disp(''no error''); catch err, disp(err.message); end'
+%!          'S = nwRingCohesion(nwtest_graph([1 2; 2 3; 1 3]), [3 1], ''both'');'
+%!          'disp(mat2str([S.Summary.NumberOfNodes; S.Summary.NodesAt; S.Summary.CCAt]));'};
+%! expected = sprintf('nwRingCohesion: Not enough memory to complete the command.\n[2 2 2;1 2 0;NaN 1 NaN]');
+%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))     % ASan's address space has no cap
+%!   [status, output] = nwtest_child(lines, 'AddressCap', 3 * 2^30);
+%!   assert(status, 0, output);
+%!   assert(strtrim(output), expected);
+%! end
+%! try                                                    % a 2 GiB memory cgroup: no kernel kill
+%!   [status, output] = nwtest_child(lines, 'AddressCap', 64 * 2^30, 'Cgroup', 2 * 2^30);
+%! catch err
+%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
+%!     rethrow(err);
+%!   end
+%!   printf('skipped the memory cgroup check: %s\n', err.message);
+%!   return;
+%! end
+%! assert(status, 0, output);
+%! assert(strtrim(output), expected);

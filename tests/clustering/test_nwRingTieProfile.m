@@ -94,3 +94,34 @@
 %!   {G, true}, 'NodeIDs must be numeric; got a logical array.'
 %!   {G, 'a'}, 'NodeIDs must be numeric; got a char array.'
 %! });
+
+%!test  # Ctrl-C stops the expansions from every root; the next call is right
+%! after = nwtest_interrupt({'rand(''seed'', 1);', 'G = nwtest_graph(floor(rand(10^6, 2) * 10^5) + 1);'}, ...
+%!   'nwRingTieProfile(G)', ...
+%!   {'S = nwRingTieProfile(nwtest_graph([1 2; 1 3; 2 4; 3 4]));', 'disp(mat2str(S.LinksData));'});
+%! assert(strtrim(after), '[1 2 0 0 1;1 3 0 0 1;2 4 0 0 2;3 4 1 0 1]');
+
+%!test  # rings that cannot fit end with the memory error, before the host builds them
+%! %   all roots of a path of 3000 nodes under 'both': 6.75 million records, about 4 GB in the host
+%! lines = {'G = nwtest_graph([(1:2999)'' (2:3000)'']);'
+%!          'try, nwRingTieProfile(G, [], ''both''); disp(''no error''); catch err, disp(err.message); end'
+%!          'S = nwRingTieProfile(nwtest_graph([1 2; 2 3; 1 3]), [], ''both'');'
+%!          'disp(mat2str(S.LinksData)); disp(mat2str(S.Summary.CCAt));'};
+%! expected = sprintf(['nwRingTieProfile: Not enough memory to complete the command.\n' ...
+%!                     '[1 2 1 1 1;1 3 1 1 1;2 1 1 1 1;2 3 1 1 1;3 1 1 1 1;3 2 1 1 1]\n[NaN 1 NaN]']);
+%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))     % ASan's address space has no cap
+%!   [status, output] = nwtest_child(lines, 'AddressCap', 3 * 2^30);
+%!   assert(status, 0, output);
+%!   assert(strtrim(output), expected);
+%! end
+%! try                                                    % a 2 GiB memory cgroup: no kernel kill
+%!   [status, output] = nwtest_child(lines, 'AddressCap', 64 * 2^30, 'Cgroup', 2 * 2^30);
+%! catch err
+%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
+%!     rethrow(err);
+%!   end
+%!   printf('skipped the memory cgroup check: %s\n', err.message);
+%!   return;
+%! end
+%! assert(status, 0, output);
+%! assert(strtrim(output), expected);

@@ -52,6 +52,18 @@
 %! assert(nwShellPeeling(nwtest_graph(rows), 'DIRECT'), S);
 %! assert(nwShellPeeling(nwtest_graph(rows), 'inverse'), S);
 
+%!test  # a pass seeds the nodes whose in-degree or out-degree is k: one of them at k suffices
+%! %   1, 2, 3 linked both ways; node 4 (in 1: 1 -> 4; out 2: 4 -> 1, 4 -> 2) and node 5 (in 2:
+%! %   2 -> 5, 3 -> 5; out 1: 5 -> 3). Pass 1 seeds 4 by its in-degree and 5 by its out-degree; the
+%! %   waves from them leave 1, 2 and 3 with in- and out-degree 2, which pass 2 seeds. A seeding
+%! %   that waited for both degrees at k would peel 1, 2 and 3 in pass 3 and leave 4 and 5 unassigned.
+%! rows = [1 2; 2 1; 2 3; 3 2; 1 3; 3 1; 1 4; 4 1; 4 2; 2 5; 3 5; 5 3];
+%! for d = {'direct', 'inverse'}
+%!   S = nwShellPeeling(nwtest_graph(rows), d{1});
+%!   assert(S.NodeShell, [2; 2; 2; 1; 1]);
+%!   assert([S.NodesInShell S.ShellNumber], [0 0; 2 1; 3 2; 0 Inf]);
+%! end
+
 %!test  # unlisted IDs get shell 0; self-loops count once and stay; repeats count once
 %! S = nwShellPeeling(nwtest_graph([1 3; 3 1]), 'both');
 %! assert(S.NodeShell, [1; 0; 1]);

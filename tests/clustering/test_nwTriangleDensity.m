@@ -148,3 +148,23 @@
 %!   assert(S.NodeClusteringCoefficient, [0.5; 0; 0]);
 %!   assert(nwTriangleDensity(G, [], 'direct').NodeIDs, [1; 2; 3]);
 %! end
+
+%!test  # Ctrl-C stops the count; the next call is right
+%! %   hub 1 over 10^5 leaves that link back: each of the 10^6 entries of node 1 scans 10^5 lists
+%! after = nwtest_interrupt({'n = 10^5;', 'H = nwtest_graph([ones(n, 1) (2:n + 1)''; (2:n + 1)'' ones(n, 1)]);'}, ...
+%!   'nwTriangleDensity(H, ones(1, 10^6))', ...
+%!   {'S = nwTriangleDensity(nwtest_graph([1 2; 2 3; 1 3]));', ...
+%!    'disp(mat2str([S.NodeClusteringCoefficient'' S.C S.Cave]));'});
+%! assert(strtrim(after), mat2str([0.5 0 0 0.5 0.5 / 3]));
+
+%!test  # a NodeIDs whose output cannot fit ends with the memory error, before the host makes it
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))    % ASan's address space has no cap
+%!   return;
+%! end
+%! [status, output] = nwtest_child({
+%!   'G = nwtest_graph([1 2; 2 3; 1 3]);'
+%!   'try, nwTriangleDensity(G, ones(1, 4e7)); disp(''no error''); catch err, disp(err.message); end'
+%!   'S = nwTriangleDensity(G, [1 3 1]); disp(mat2str(S.NodeClusteringCoefficient''));'
+%! }, 'AddressCap', 3 * 2^30);
+%! assert(status, 0, output);
+%! assert(strtrim(output), sprintf('nwTriangleDensity: Not enough memory to complete the command.\n[0.5 0 0.5]'));
