@@ -267,9 +267,11 @@ std::vector<uint32_t> DoMexToVectorOfIDs(const mxArray* ids)
         }
         return result;
     }
+    RequireMemory(static_cast<double>(count) * sizeof(uint32_t));  // four times a one-byte array
     result.reserve(count);
     const T* values = static_cast<const T*>(mxGetData(ids));
     for (std::size_t i = 0; i < count; ++i) {
+        PollInterruptAt(i);
         result.push_back(LowBits32(RoundHalfUp(static_cast<double>(values[i]))));
     }
     return result;

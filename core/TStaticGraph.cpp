@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "HostAdapter.h"
+
 TStaticGraph::TStaticGraph(const mxArray* graph, EDirection dir)
 {
     Dir = dir;
@@ -33,6 +35,7 @@ void TStaticGraph::Clear()
 
 std::vector<uint32_t> TStaticGraph::GetAllNodesIDs() const
 {
+    RequireMemory(static_cast<double>(NodeCount) * sizeof(uint32_t));
     std::vector<uint32_t> ids(NodeCount);
     for (uint32_t i = 0; i < NodeCount; ++i) {
         ids[i] = i + 1;
