@@ -113,6 +113,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     mxArray* result = mxCreateStructMatrix(1, 1, 5, fields);
     const std::size_t n = NodeIDs.size();
 
+    // The matrix, every row padded to the longest: found room for before the host is asked.
     RequireMemory(OutputBytes(static_cast<double>(n) * MaxDeapth * sizeof(double)));
     mxArray* passesCount = mxCreateDoubleMatrix(n, MaxDeapth, mxREAL);
     double* passes = mxGetPr(passesCount);
