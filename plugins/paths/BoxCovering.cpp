@@ -23,7 +23,8 @@
 // Cost: per placed node, the links within the distance it needed to search (at most all L links)
 // plus the members of the boxes it tested, which while f is large can be most of the nodes, so
 // O(N (N + L)) at worst; O(N + L) to load the graph; the output O(B (M + 1) + members) for B
-// boxes and M rows.
+// boxes and M rows. Memory: the boxes, charged to the memory budget as they grow (a node joins
+// at most MaxDistance - 1 of them), and the output, found room for before it is made.
 #include "BoxCovering.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 
 #include "Conversions.h"
 #include "HostAdapter.h"
+#include "OutputMemory.h"
 #include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TStaticGraph.h"
@@ -66,6 +68,11 @@ std::vector<TBox> Boxes;
 namespace {
 
 constexpr uint32_t DefaultMaxDistance = 255;
+
+// What the boxes hold, for the memory budget: a member with the room its growing level keeps,
+// and a new box with its one level (the vectors and their blocks on the heap).
+constexpr double MemberBytes = 2 * sizeof(TMember);
+constexpr double OpenedBoxBytes = 2 * sizeof(TBox) + sizeof(std::vector<TMember>) + 2 * 32;
 
 // The breadth-first search toward one node x over the in-neighbour lists, grown level by level
 // on demand. A node w is reached when its mark holds the search's own stamp; its distance is then
@@ -105,6 +112,9 @@ public:
         const std::size_t end = radius < Label ? LevelStarts[radius + 1] : Queue.size();
         return {Queue.data(), Queue.data() + end};
     }
+
+    // The number of nodes reached so far.
+    std::size_t Reached() const { return Queue.size(); }
 
 private:
     struct TMark {
@@ -181,9 +191,11 @@ uint32_t AcceptingLevel(const TBox& box, uint32_t f, TLazySearch& search)
 }
 
 // Enters x into box b at level (the box accepted it) and gives x's new until value.
-uint32_t JoinBox(uint32_t x, std::size_t b, uint32_t level, uint32_t f)
+uint32_t JoinBox(uint32_t x, std::size_t b, uint32_t level, uint32_t f, TResultBudget& budget)
 {
     TBox& box = Boxes[b];
+    const double newLevels = box.Levels.size() < level ? level - box.Levels.size() : 0;
+    budget.Add(MemberBytes + newLevels * sizeof(std::vector<TMember>), 0);
     if (box.Levels.size() < level) {
         box.Levels.resize(level);
     }
@@ -201,12 +213,15 @@ uint32_t JoinBox(uint32_t x, std::size_t b, uint32_t level, uint32_t f)
 // links from x. So once the nodes within f - 1 links are fewer than the boxes left to walk, only
 // the boxes that they opened are tested, in the order of the boxes; f only falls, so this set
 // only shrinks while x is placed.
-void PlaceNode(uint32_t x, TLazySearch& search)
+//
+// Gives the number of boxes it tested.
+std::size_t PlaceNode(uint32_t x, TLazySearch& search, TResultBudget& budget)
 {
     uint32_t f = MaxDistance;
     if (f == 1) {
-        return;
+        return 0;
     }
+    std::size_t tested = 0;
     std::vector<uint32_t> candidates;
     std::size_t b = 0;
     while (b < Boxes.size() && f >= 2) {
@@ -220,40 +235,52 @@ void PlaceNode(uint32_t x, TLazySearch& search)
                 }
             }
             std::sort(candidates.begin(), candidates.end());
+            tested += candidates.size();
             for (uint32_t c : candidates) {
                 if (f < 2) {
                     break;
                 }
                 const uint32_t level = AcceptingLevel(Boxes[c], f, search);
                 if (level != 0) {
-                    f = JoinBox(x, c, level, f);
+                    f = JoinBox(x, c, level, f, budget);
                 }
             }
             break;
         }
         const uint32_t level = AcceptingLevel(Boxes[b], f, search);
         if (level != 0) {
-            f = JoinBox(x, b, level, f);
+            f = JoinBox(x, b, level, f, budget);
         }
         ++b;
+        ++tested;
     }
     if (f == 1) {
-        return;
+        return tested;
     }
+    budget.Add(OpenedBoxBytes, 0);
     TBox box;
     box.Levels.resize(1);
     box.Levels[0].push_back(TMember{x, f});
     Boxes.push_back(std::move(box));
     OpenedBox[x] = static_cast<uint32_t>(Boxes.size());
+    return tested;
 }
 
 }  // namespace
 
-extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+void ForgetState()
 {
     Graph.Clear();
     std::vector<TBox>().swap(Boxes);
+    std::vector<uint32_t>().swap(OpenedBox);
+    NumberOfLinksInGraph = 0;
+    NumberOfNodes = 0;
     MaxActualDistance = 0;
+}
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    ForgetState();
     if (nrhs < 1 || nrhs > 3) {
         mexErrMsgTxt("One to three input arguments allowed.");
     }
@@ -288,20 +315,27 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray* prhs[])
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
+    // Per node: its place in the order (ID and in-degree), the search's mark (stamp and distance)
+    // and queue slot, and the box it opened.
+    RequireMemory((static_cast<double>(NumberOfNodes) + 1) * 6 * sizeof(uint32_t));
     const std::vector<std::pair<uint32_t, uint32_t>> order = Graph.GetNodesByDegree(true);
     std::size_t processed = 0;
     while (processed < order.size() && order[processed].second != 0) {
         ++processed;
     }
-    const TPackedLists lists(Graph.NodeLinks);
+    const TPackedLists lists = PackedGraphLists(Graph);
     TNodeLists().swap(Graph.NodeLinks);
     TLazySearch search(lists, NumberOfNodes);
     OpenedBox.assign(static_cast<std::size_t>(NumberOfNodes) + 1, 0);
+    TResultBudget budget;
     const unsigned total = static_cast<unsigned>(processed);
     for (std::size_t i = 0; i < processed; ++i) {
         const uint32_t x = order[i].first;
         search.Start(x, static_cast<uint32_t>(i + 1));
-        PlaceNode(x, search);
+        const std::size_t tested = PlaceNode(x, search, budget);
+        // A node's steps: the boxes it tested and the nodes its search reached (each test and
+        // each node reached costs at most some members or links).
+        PollInterrupt(tested + search.Reached());
         if (ShowProgress) {
             DisplayProgressUpdate(static_cast<unsigned>(i + 1), total);
         }
@@ -315,8 +349,10 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     std::vector<double> boxCounts(m, 0.0);
     std::vector<std::vector<double>> sizes(m);
     for (const TBox& box : Boxes) {
+        PollInterrupt(m + 1);
         uint32_t extent = static_cast<uint32_t>(box.Levels.size());
         for (const std::vector<TMember>& members : box.Levels) {
+            PollInterrupt(members.size() + 1);
             for (const TMember& w : members) {
                 if (w.Until >= 1 && w.Until - 1 > extent) {
                     extent = w.Until - 1;
@@ -327,14 +363,22 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
             boxCounts[k] += 1.0;
         }
     }
+    // The box sizes, in our lists and then in the output's columns, beside its 3 M + 1 arrays.
+    double entries = 0;
+    for (uint32_t k = 0; k < m; ++k) {
+        entries += std::floor(boxCounts[k] + 0.5);
+    }
+    RequireMemory(entries * sizeof(double) + OutputBytes((entries + 3.0 * m) * sizeof(double), 3.0 * m + 1));
     for (uint32_t k = 0; k < m; ++k) {
         sizes[k].reserve(static_cast<std::size_t>(std::floor(boxCounts[k] + 0.5)));
     }
     // c(k), the members at size k, from the changes at the sizes where members enter and leave.
     std::vector<int64_t> change(static_cast<std::size_t>(m) + 2, 0);
     for (const TBox& box : Boxes) {
+        PollInterrupt(m + 1);
         std::fill(change.begin(), change.end(), 0);
         for (uint32_t l = 1; l <= box.Levels.size(); ++l) {
+            PollInterrupt(box.Levels[l - 1].size() + 1);
             for (const TMember& w : box.Levels[l - 1]) {
                 if (l <= m && l < w.Until) {
                     ++change[l];
@@ -367,6 +411,5 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         std::copy(boxCounts.begin(), boxCounts.end(), mxGetPr(counts));
         SetOutput(nlhs, plhs, 1, counts);
     }
-    Graph.Clear();
-    std::vector<TBox>().swap(Boxes);
+    ForgetState();
 }

@@ -16,6 +16,8 @@
 // Cost: O(N + L) to pack the lists; per source, O(N_r + L_r) for the search over the N_r nodes
 // and L_r links it reaches, at most O(N_r log N_r) to list them in ascending order, and the output
 // itself, whose path rows hold as many IDs as the distances of the reached nodes add up to.
+// Memory: the output, an array per path, charged to the memory budget as it is made; the fewest
+// arrays the sources call for are refused at once when they cannot fit.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +26,7 @@
 
 #include "GraphUtilities.h"
 #include "HostAdapter.h"
+#include "OutputMemory.h"
 #include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TStaticGraph.h"
@@ -33,6 +36,15 @@ TStaticGraph Graph;
 std::vector<uint32_t> SourceNodeIDs;
 uint32_t NumberOfNodes = 0;
 uint32_t NumberOfLinksInGraph = 0;
+
+void ForgetState()
+{
+    Graph.Clear();
+    std::vector<uint32_t>().swap(SourceNodeIDs);
+    pInputGraph = nullptr;
+    NumberOfNodes = 0;
+    NumberOfLinksInGraph = 0;
+}
 
 namespace {
 
@@ -88,6 +100,7 @@ void FindPaths(TPathTree& paths, uint32_t source)
         const uint32_t u = paths.Queue[head];
         const uint32_t next = paths.Distance[u] + 1;
         const uint32_t* targets = paths.Links.Targets.data();
+        PollInterrupt(paths.Links.Offsets[u] - paths.Links.Offsets[u - 1] + 1);
         for (std::size_t e = paths.Links.Offsets[u - 1], end = paths.Links.Offsets[u]; e < end; ++e) {
             const uint32_t v = targets[e];
             if (paths.Distance[v] == Unreached) {
@@ -99,15 +112,24 @@ void FindPaths(TPathTree& paths, uint32_t source)
     }
 }
 
-// Fills row index of the struct array with the tree of source.
-void StorePathStructure(const TPathTree& paths, uint32_t source, mxArray* array, std::size_t index)
+// Fills row index of the struct array with the tree of source, charging every array it makes to
+// budget: the array now, and the host's copy of it when the command returns.
+void StorePathStructure(const TPathTree& paths, uint32_t source, mxArray* array, std::size_t index,
+                        TResultBudget& budget)
 {
+    const std::size_t reached = paths.Queue.size();
+    const uint32_t longest = paths.Distance[paths.Queue.back()];
+    // The source's ID, the destinations and their cell, the histogram and the mean.
+    const double treeBytes = ArrayBytes(sizeof(uint32_t) + static_cast<double>(reached) * (sizeof(uint32_t) + sizeof(void*)) +
+                                            (static_cast<double>(longest) + 1) * sizeof(uint32_t) + sizeof(double),
+                                        5);
+    budget.Add(treeBytes, treeBytes);
+
     mxArray* nodeId = mxCreateNumericMatrix(1, 1, mxUINT32_CLASS, mxREAL);
     UInt32Data(nodeId)[0] = source;
 
     // The reached nodes in ascending ID order: a scan of the flags when the tree covers much of
     // the graph, else a sort of the queue.
-    const std::size_t reached = paths.Queue.size();
     mxArray* destinations = CreateUInt32Column(reached);
     uint32_t* dest = UInt32Data(destinations);
     if (reached * 16 >= NumberOfNodes) {
@@ -126,6 +148,9 @@ void StorePathStructure(const TPathTree& paths, uint32_t source, mxArray* array,
     for (std::size_t k = 0; k < reached; ++k) {
         uint32_t v = dest[k];
         const uint32_t length = paths.Distance[v];
+        PollInterrupt(length + 1);
+        const double rowBytes = ArrayBytes(static_cast<double>(length) * sizeof(uint32_t));
+        budget.Add(rowBytes, rowBytes);
         mxArray* row = mxCreateNumericMatrix(1, length, mxUINT32_CLASS, mxREAL);
         uint32_t* hops = UInt32Data(row);
         for (uint32_t i = length; i > 0; --i) {
@@ -136,7 +161,6 @@ void StorePathStructure(const TPathTree& paths, uint32_t source, mxArray* array,
     }
 
     // The queue runs level by level, so its last node lies farthest.
-    const uint32_t longest = paths.Distance[paths.Queue.back()];
     mxArray* histogram = CreateUInt32Column(static_cast<std::size_t>(longest) + 1);
     uint32_t* counts = UInt32Data(histogram);
     for (uint32_t v : paths.Queue) {
@@ -164,11 +188,7 @@ void StorePathStructure(const TPathTree& paths, uint32_t source, mxArray* array,
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    Graph.Clear();
-    std::vector<uint32_t>().swap(SourceNodeIDs);
-    pInputGraph = nullptr;
-    NumberOfNodes = 0;
-    NumberOfLinksInGraph = 0;
+    ForgetState();
     if (nrhs < 1 || nrhs > 3) {
         mexErrMsgTxt("One, Two or three input arguments required.");
     }
@@ -198,12 +218,19 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 extern "C" void PerformCalculations(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
     const std::size_t sourceCount = SourceNodeIDs.size();
+    // Each source's tree: an element of five fields and at least six arrays of an element each
+    // (its own path, 1-by-0, among them), and its entry in the second output.
+    RequireMemory(static_cast<double>(sourceCount) *
+                  OutputBytes(TreeFieldCount * sizeof(void*) + 4 * sizeof(uint32_t) + sizeof(void*) + sizeof(double), 6));
     mxArray* trees = mxCreateStructMatrix(sourceCount, 1, TreeFieldCount, const_cast<const char**>(TreeFieldNames));
-    const TPackedLists links(Graph.NodeLinks);
+    const TPackedLists links = PackedGraphLists(Graph);
+    // Per node: its distance, parent and queue slot.
+    RequireMemory((static_cast<double>(NumberOfNodes) + 1) * 3 * sizeof(uint32_t));
     TPathTree paths(links, NumberOfNodes);
+    TResultBudget budget;
     for (std::size_t i = 0; i < sourceCount; ++i) {
         FindPaths(paths, SourceNodeIDs[i]);
-        StorePathStructure(paths, SourceNodeIDs[i], trees, i);
+        StorePathStructure(paths, SourceNodeIDs[i], trees, i, budget);
     }
     SetOutput(nlhs, plhs, 0, trees);
 }
@@ -217,7 +244,5 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         }
         SetOutput(nlhs, plhs, 1, sources);
     }
-    Graph.Clear();
-    std::vector<uint32_t>().swap(SourceNodeIDs);
-    pInputGraph = nullptr;
+    ForgetState();
 }

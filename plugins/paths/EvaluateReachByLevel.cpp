@@ -15,11 +15,13 @@
 // Cost: O(N + L) to pack the lists; per listed node, O(N_r + L_r) over the N_r nodes and L_r links
 // it reaches, where a level found bottom-up costs O(N + L) instead (taken only when the level
 // before it has many links); the histogram O(n log K) for n listed nodes with K distinct sums.
+// Memory: the funnels, charged to the memory budget as they are found, with their output columns.
 #include <cstdint>
 #include <map>
 #include <vector>
 
 #include "HostAdapter.h"
+#include "OutputMemory.h"
 #include "PluginFrame.h"
 #include "ReachSearch.h"
 #include "TStaticGraph.h"
@@ -30,9 +32,7 @@ std::vector<uint32_t> NodeIDs;
 std::vector<std::vector<uint32_t>> Connectivity;
 std::map<uint32_t, uint32_t> ConnectivitySpectr;
 
-namespace {
-
-void ResetState()
+void ForgetState()
 {
     pInputGraph = nullptr;
     Graph.Clear();
@@ -40,6 +40,11 @@ void ResetState()
     std::vector<std::vector<uint32_t>>().swap(Connectivity);
     ConnectivitySpectr.clear();
 }
+
+namespace {
+
+// The bytes of a funnel beside its entries: the vector and its block on the heap.
+constexpr double FunnelVectorBytes = sizeof(std::vector<uint32_t>) + 32;
 
 // The sum of a funnel, kept in 32 bits as the funnel's entries are.
 uint32_t FunnelTotal(const std::vector<uint32_t>& funnel)
@@ -55,7 +60,7 @@ uint32_t FunnelTotal(const std::vector<uint32_t>& funnel)
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    ResetState();
+    ForgetState();
     if (nrhs < 1 || nrhs > 3) {
         mexErrMsgTxt("Two or three input arguments required.");
     }
@@ -69,15 +74,23 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 {
     AssignReachGraph(Graph, pInputGraph, nrhs, prhs);
     NodeIDs = ReadListedNodes(nrhs >= 2 ? prhs[1] : nullptr, Graph);
+    // Per listed node: the shortest funnel [1; 0], and of output, an array of its two doubles, a
+    // cell slot and at most one double in each of the four other columns.
+    const double n = static_cast<double>(NodeIDs.size());
+    RequireMemory(n * (FunnelVectorBytes + 2 * sizeof(uint32_t)) + OutputBytes(n * 7 * sizeof(double), n));
     Connectivity.assign(NodeIDs.size(), {});
 }
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
-    const TPackedLists lists(Graph.NodeLinks);
+    const TPackedLists lists = PackedGraphLists(Graph);
     TReachSearch search(lists, Graph.NodeCount, Graph.Dir == dirBoth);
+    // Each funnel, and its column in the output.
+    TResultBudget budget;
     for (std::size_t i = 0; i < NodeIDs.size(); ++i) {
         search.Run(NodeIDs[i]);
+        const double entries = static_cast<double>(search.LevelSizes().size()) + 2;
+        budget.Add(FunnelVectorBytes + entries * sizeof(uint32_t), OutputBytes(entries * sizeof(double)));
         // The node itself, the level sizes m(1) .. m(d), then the 0 of the first empty level.
         std::vector<uint32_t>& funnel = Connectivity[i];
         funnel.reserve(search.LevelSizes().size() + 2);
@@ -97,6 +110,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     mxArray* funnels = mxCreateCellMatrix(n, 1);
     double* totalValues = mxGetPr(totals);
     for (std::size_t i = 0; i < n; ++i) {
+        PollInterrupt(Connectivity[i].size());
         totalValues[i] = static_cast<int32_t>(FunnelTotal(Connectivity[i]));
         mxSetCell(funnels, i, DoubleColumn(Connectivity[i]));
     }
@@ -113,6 +127,6 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     mxSetField(result, 0, "ConnectivityFunnel", funnels);
     mxSetField(result, 0, "HistogramX", histogramX);
     mxSetField(result, 0, "HistogramY", histogramY);
-    ResetState();
+    ForgetState();
     SetOutput(nlhs, plhs, 0, result);
 }

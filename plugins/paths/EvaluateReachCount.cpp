@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "HostAdapter.h"
+#include "OutputMemory.h"
 #include "PluginFrame.h"
 #include "ReachSearch.h"
 #include "TStaticGraph.h"
@@ -31,9 +32,7 @@ std::vector<uint32_t> NodeIDs;
 std::vector<uint32_t> Connectivity;
 std::set<uint32_t> ConnectivitySpectr;
 
-namespace {
-
-void ResetState()
+void ForgetState()
 {
     pInputGraph = nullptr;
     Graph.Clear();
@@ -42,13 +41,15 @@ void ResetState()
     ConnectivitySpectr.clear();
 }
 
+namespace {
+
 constexpr uint32_t Uncounted = UINT32_MAX;
 
 }  // namespace
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    ResetState();
+    ForgetState();
     if (nrhs < 2 || nrhs > 3) {
         mexErrMsgTxt("Two or three input arguments required.");
     }
@@ -63,6 +64,9 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
     AssignReachGraph(Graph, pInputGraph, nrhs, prhs);
     // IDs of 0 or above N are kept as given: they count 0.
     NodeIDs = mxIsEmpty(prhs[1]) ? Graph.GetAllNodesIDs() : ReadNodeIDs(prhs[1], "NodeIDs");
+    // Per listed node: its count, and at most one entry in each output column (doubles).
+    const double n = static_cast<double>(NodeIDs.size());
+    RequireMemory(n * sizeof(uint32_t) + OutputBytes(n * 4 * sizeof(double), 0));
     Connectivity.assign(NodeIDs.size(), 0);
 }
 
@@ -73,13 +77,17 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         ConnectivitySpectr.insert(Connectivity.begin(), Connectivity.end());
         return;
     }
-    const TPackedLists lists(Graph.NodeLinks);
+    const TPackedLists lists = PackedGraphLists(Graph);
+    // The component search's tables and stacks (three IDs per node, at most a stack entry of an ID
+    // and of a frame per node), and a count per component.
+    RequireMemory((static_cast<double>(n) + 1) * (5 * sizeof(uint32_t) + 2 * sizeof(std::size_t)));
     uint32_t componentCount = 0;
     const std::vector<uint32_t> component = StrongComponents(lists, componentCount);
     TReachSearch search(lists, n, Graph.Dir == dirBoth);
     // Per component: the count of its nodes, once a search from one of them has found it.
     std::vector<uint32_t> known(componentCount, Uncounted);
     for (std::size_t i = 0; i < NodeIDs.size(); ++i) {
+        PollInterrupt();
         const uint32_t s = NodeIDs[i];
         if (s >= 1 && s <= n) {
             uint32_t& count = known[component[s]];
@@ -100,6 +108,6 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     mxSetField(result, 0, "NodeIDs", DoubleColumn(NodeIDs));
     mxSetField(result, 0, "Connectivity", DoubleColumn(Connectivity));
     SetHistogramFields(result, ConnectivitySpectr, Connectivity);
-    ResetState();
+    ForgetState();
     SetOutput(nlhs, plhs, 0, result);
 }

@@ -28,6 +28,7 @@
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "MLDebugHelper.h"
+#include "OutputMemory.h"
 #include "PluginFrame.h"
 #include "TBasicGraph.h"
 
@@ -101,8 +102,10 @@ static void ReadRoster(const mxArray* graph)
     }
     const std::size_t count = mxGetNumberOfElements(roster);
     const double* values = mxGetPr(roster);
+    RequireMemory(static_cast<double>(count) * sizeof(uint32_t));
     Nodes.resize(count);
     for (std::size_t i = 0; i < count; ++i) {
+        PollInterruptAt(i);
         Nodes[i] = LowBits32(DoubleToInt64(values[i]));
     }
     std::sort(Nodes.begin(), Nodes.end());
@@ -118,16 +121,21 @@ static void PositionsInNodes(std::vector<uint32_t>& ids, uint32_t maxID)
         return;
     }
     if (static_cast<uint64_t>(maxID) <= 4 * static_cast<uint64_t>(ids.size() + Nodes.size())) {
+        RequireMemory((static_cast<double>(maxID) + 1) * sizeof(uint32_t));
         std::vector<uint32_t> position(static_cast<std::size_t>(maxID) + 1, NotListed);
         for (std::size_t i = 0; i < Nodes.size() && Nodes[i] <= maxID; ++i) {
+            PollInterruptAt(i);
             position[Nodes[i]] = static_cast<uint32_t>(i);
         }
-        for (uint32_t& id : ids) {
-            id = position[id];
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            PollInterruptAt(i);
+            ids[i] = position[ids[i]];
         }
         return;
     }
-    for (uint32_t& id : ids) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        PollInterrupt();
+        uint32_t& id = ids[i];
         const auto at = std::lower_bound(Nodes.begin(), Nodes.end(), id);
         id = at != Nodes.end() && *at == id ? static_cast<uint32_t>(at - Nodes.begin()) : NotListed;
     }
@@ -140,9 +148,12 @@ static void BuildLinks()
     const std::size_t rows = NumberOfLinksInGraph;
     const uint32_t* sources = RoundedIDs.data();
     const uint32_t* targets = RoundedIDs.data() + rows;
+    // The offsets, row counts and fill positions per node, and a source per row.
+    RequireMemory((3 * static_cast<double>(n) + 1 + static_cast<double>(rows)) * sizeof(uint32_t));
     Links.Offsets.assign(n + 1, 0);
     Links.OutRows.assign(n, 0);
     for (std::size_t r = 0; r < rows; ++r) {
+        PollInterruptAt(r);
         if (sources[r] == NotListed) {
             continue;
         }
@@ -152,11 +163,13 @@ static void BuildLinks()
         }
     }
     for (std::size_t b = 0; b < n; ++b) {
+        PollInterruptAt(b);
         Links.Offsets[b + 1] += Links.Offsets[b];
     }
     Links.Sources.resize(Links.Offsets[n]);
     std::vector<uint32_t> fill(Links.Offsets.begin(), Links.Offsets.end() - 1);
     for (std::size_t r = 0; r < rows; ++r) {
+        PollInterruptAt(r);
         if (sources[r] != NotListed && targets[r] != NotListed) {
             Links.Sources[fill[targets[r]]++] = sources[r];
         }
@@ -199,18 +212,23 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
 {
     BuildLinks();
     std::vector<uint32_t>().swap(RoundedIDs);
+    // MaxDeapth is at most the node count.
+    RequireMemory((static_cast<double>(MaxDeapth) + 1) * sizeof(uint32_t));
     Histogram.assign(static_cast<std::size_t>(MaxDeapth) + 1, 0);
 }
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
     const std::size_t n = Nodes.size();
+    // A level per node, and the leaves of two passes.
+    RequireMemory(3 * static_cast<double>(n) * sizeof(uint32_t));
     NodeScores.assign(n, NoLevel);
     // pending[a]: the rows out of a whose target has no level yet.
     std::vector<uint32_t>& pending = Links.OutRows;
     // Pass 0: the nodes without out-links, in ascending ID.
     std::vector<uint32_t> leaves;
     for (std::size_t a = 0; a < n; ++a) {
+        PollInterruptAt(a);
         if (pending[a] == 0) {
             if (DisplayDebugInfo) {
                 MLDebugHelper << "Oups..." << static_cast<unsigned int>(Nodes[a]) << mlFlush;
@@ -225,6 +243,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         Histogram[p] = static_cast<uint32_t>(leaves.size());
         next.clear();
         for (uint32_t a : leaves) {
+            PollInterrupt(Links.Offsets[a + 1] - Links.Offsets[a] + 1);
             NodeScores[a] = p;
             for (uint32_t e = Links.Offsets[a]; e < Links.Offsets[a + 1]; ++e) {
                 const uint32_t source = Links.Sources[e];
@@ -253,6 +272,8 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
     const std::size_t n = Nodes.size();
     const std::size_t passes = MaxDeapth;
+    // Two columns of n and two of D + 1 doubles, and the mean.
+    RequireMemory(OutputBytes(static_cast<double>(2 * n + 2 * (passes + 1) + 1) * sizeof(double), 5));
     mxArray* result = mxCreateStructMatrix(1, 1, 5, const_cast<const char**>(ResultFieldNames));
     mxArray* ids = mxCreateDoubleMatrix(n, 1, mxREAL);
     mxArray* scores = mxCreateDoubleMatrix(n, 1, mxREAL);
@@ -268,6 +289,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     double sum = 0.0;
     uint32_t scored = 0;
     for (std::size_t i = 0; i < n; ++i) {
+        PollInterruptAt(i);
         idValues[i] = Nodes[i];
         const uint32_t level = NodeScores[i];
         if (level == NoLevel) {

@@ -15,13 +15,16 @@
 //
 // Cost: O(N + L) to pack the lists; per source and length, O(K + L_K) for the K rows of the
 // previous length and the L_K links leaving them, and O(K' log K') or O(N / 64) to order the K'
-// rows found.
+// rows found. Memory: the output, an array per source and length, charged to the memory budget
+// as it is made; the fewest arrays the sources and MaxRange call for are refused at once when
+// they cannot fit.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "Conversions.h"
 #include "HostAdapter.h"
+#include "OutputMemory.h"
 #include "PluginFrame.h"
 #include "ReachSearch.h"
 #include "TStaticGraph.h"
@@ -36,12 +39,8 @@ uint32_t NumberOfNodes = 0;
 mxArray* Result = nullptr;
 std::vector<uint32_t> NodeIDsVector;
 
-namespace {
-
-// The largest MaxRange: one that leaves MaxRange + 1 cells countable in a 32-bit int.
-constexpr uint32_t LargestMaxRange = 2147483647u;
-
-void ResetState()
+// Result is the host's: it reclaims the array of a call that ends early.
+void ForgetState()
 {
     Graph.Clear();
     pNodeIDs = nullptr;
@@ -51,6 +50,11 @@ void ResetState()
     Result = nullptr;
     std::vector<uint32_t>().swap(NodeIDsVector);
 }
+
+namespace {
+
+// The largest MaxRange: one that leaves MaxRange + 1 cells countable in a 32-bit int.
+constexpr uint32_t LargestMaxRange = 2147483647u;
 
 // One length's counts: the end nodes in ascending ID order and their counts.
 struct TShell {
@@ -75,9 +79,11 @@ public:
         const uint32_t* targets = Lists.Targets.data();
         uint64_t* present = Present.data();
         uint32_t* count = Count.data();
+        uint64_t followed = 0;
         for (std::size_t r = 0; r < previous.Nodes.size(); ++r) {
             const uint32_t u = previous.Nodes[r];
             const uint32_t c = previous.Counts[r];
+            followed += offsets[u] - offsets[u - 1];
             for (std::size_t e = offsets[u - 1], last = offsets[u]; e < last; ++e) {
                 const uint32_t v = targets[e];
                 const uint64_t bit = uint64_t{1} << (v & 63);
@@ -90,6 +96,7 @@ public:
                 }
             }
         }
+        PollInterrupt(previous.Nodes.size() + followed);
         next.Nodes.clear();
         next.Counts.clear();
         // Ascending order: a sort of the few touched nodes, or a scan of the flag words that
@@ -139,7 +146,7 @@ mxArray* ShellMatrix(const TShell& shell)
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    ResetState();
+    ForgetState();
     if (nrhs < 2 || nrhs > 4) {
         mexErrMsgTxt("Two, three or four input arguments required.");
     }
@@ -171,15 +178,24 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
+    const std::size_t lengths = static_cast<std::size_t>(MaxRange) + 1;
+    // Every source gets an element of two fields, its ID, and a cell per length, each holding a
+    // matrix of its own: the first of one row, the others at least empty.
+    const double sources = NumberOfNodes;
+    const double cells = static_cast<double>(lengths);
+    RequireMemory(sources * OutputBytes(2 * sizeof(void*) + sizeof(double) + cells * sizeof(void*) + 2 * sizeof(int32_t),
+                                        2 + cells));
     Result = mxCreateStructMatrix(1, NumberOfNodes, ResultDataFieldNamesCount, ResultDataFieldNames);
     if (NumberOfNodes == 0) {
         return;
     }
-    const TPackedLists lists(Graph.NodeLinks);
+    const TPackedLists lists = PackedGraphLists(Graph);
+    // The counter's count and touched list of up to a node each, and the two shells of up to a
+    // row (node and count) per node; its flags are a bit per node.
+    RequireMemory((static_cast<double>(Graph.NodeCount) + 1) * 6 * sizeof(uint32_t));
     TWalkCounter counter(lists, Graph.NodeCount);
-    const std::size_t lengths = static_cast<std::size_t>(MaxRange) + 1;
-    // Every source gets a cell per length, each holding a matrix of its own.
-    RequireMemory(static_cast<double>(NumberOfNodes) * static_cast<double>(lengths) * (sizeof(void*) + 64.0));
+    // The shell matrices: made now, and copied by the host when the command returns.
+    TResultBudget budget;
     TShell previous;
     TShell next;
     for (uint32_t j = 0; j < NumberOfNodes; ++j) {
@@ -192,10 +208,13 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         mxSetCell(shells, 0, ShellMatrix(previous));
         for (std::size_t k = 1; k < lengths; ++k) {
             if (previous.Nodes.empty()) {
+                PollInterrupt();
                 mxSetCell(shells, k, mxCreateNumericMatrix(0, 2, mxINT32_CLASS, mxREAL));
                 continue;
             }
             counter.Extend(previous, next);
+            const double bytes = ArrayBytes(static_cast<double>(next.Nodes.size()) * 2 * sizeof(int32_t));
+            budget.Add(bytes, bytes);
             mxSetCell(shells, k, ShellMatrix(next));
             std::swap(previous, next);
         }

@@ -4,8 +4,22 @@
 
 #include "HostAdapter.h"
 
+namespace {
+
+// Finds memory for the search's own storage, before it is made: the reversed lists (unless the
+// lists are symmetric), and a visited flag and a queue slot per node.
+const TPackedLists& RequireSearchMemory(const TPackedLists& lists, uint32_t nodeCount, bool symmetric)
+{
+    const double slots = static_cast<double>(nodeCount) + 1;
+    const double reversed = symmetric ? 0.0 : slots * sizeof(std::size_t) + lists.Targets.size() * sizeof(uint32_t);
+    RequireMemory(reversed + slots * (sizeof(uint8_t) + sizeof(uint32_t)));
+    return lists;
+}
+
+}  // namespace
+
 TReachSearch::TReachSearch(const TPackedLists& lists, uint32_t nodeCount, bool symmetric)
-    : Lists(lists),
+    : Lists(RequireSearchMemory(lists, nodeCount, symmetric)),
       ReverseLists(symmetric ? TPackedLists() : lists.Reversed()),
       Incoming(symmetric ? lists : ReverseLists),
       NodeCount(nodeCount),
@@ -43,9 +57,12 @@ void TReachSearch::Run(uint32_t source)
     std::size_t begin = 0;
     std::size_t end = 1;
     while (true) {
+        // A level costs a scan of every node bottom-up, the links of the last level top-down.
         if (PreferBottomUp(frontierLinks, unexploredLinks, NodeCount)) {
+            PollInterrupt(static_cast<uint64_t>(NodeCount) + 1);
             FindBottomUp();
         } else {
+            PollInterrupt(frontierLinks + (end - begin));
             ExpandTopDown(begin, end);
         }
         const std::size_t found = Queue.size() - end;
@@ -136,8 +153,9 @@ void SetHistogramFields(mxArray* result, const std::set<uint32_t>& distinct, con
 {
     const std::vector<uint32_t> spectrum(distinct.begin(), distinct.end());
     std::vector<uint32_t> counts(spectrum.size(), 0);
-    for (uint32_t value : values) {
-        ++counts[std::lower_bound(spectrum.begin(), spectrum.end(), value) - spectrum.begin()];
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        PollInterruptAt(i);
+        ++counts[std::lower_bound(spectrum.begin(), spectrum.end(), values[i]) - spectrum.begin()];
     }
     mxSetField(result, 0, "HistogramX", DoubleColumn(spectrum));
     mxSetField(result, 0, "HistogramY", DoubleColumn(counts));

@@ -16,7 +16,8 @@
 %
 %   Where several shortest paths exist, the one through the node reached first is given.
 %   Every path is returned: from many sources over a large graph the result can need more memory
-%   than the machine has. Ask for few sources on large graphs.
+%   than the machine has, and the command then ends with "Not enough memory to complete the
+%   command." Ask for few sources on large graphs.
 %
 %   Example:
 %     G = nwNewNetwork([1 2; 2 3; 1 3; 3 4], 'example');

@@ -16,7 +16,8 @@
 %
 %   The counts are kept modulo 2^32 and stored bit for bit as int32: 2^31 walks read
 %   -2147483648, and a node whose count wraps to 0 keeps its row with count 0. Every cell is
-%   created, so a large MaxRange from many sources needs much memory.
+%   created, so a large MaxRange from many sources needs much memory; a result that cannot fit
+%   ends the command with "Not enough memory to complete the command."
 %
 %   Example:
 %     G = nwNewNetwork([1 2; 2 3; 1 3], 'example');

@@ -209,6 +209,15 @@
 %! assert(short, long(1:254));
 %! assert(strncmp(long, 'Progress: Node 1 of 1, (100%), Elapsed: ', 40));
 
+%!test  # Ctrl-C stops a long covering without progress lines, and the next calls are right
+%! % 5e4 nodes, 5e5 random links: minutes of box tests
+%! after = nwtest_interrupt({'rand(''seed'', 1); n = 5e4; G = nwNewNetwork([randi(n, 10 * n, 1) randi(n, 10 * n, 1)], ''random'');'}, ...
+%!                          'nwFractalCover(G)', ...
+%!                          {'G = nwNewNetwork([2 1; 3 1; 4 1; 1 2; 3 2; 2 3], ''small'');', ...
+%!                           '[R, NB] = nwFractalCover(G); printf(''%s %s\n'', mat2str(NB), mat2str(R(1).BoxSizes));', ...
+%!                           '[R, NB] = nwSharedAdjacency(G, 2); printf(''%s %s\n'', mat2str(NB), mat2str(R(1).BoxSizes));'});
+%! assert(strtrim(after), sprintf('[2;1] [2;1]\n2 [2;1]'));
+
 %!test  # a failed or earlier call leaves nothing that changes a later result
 %! for c = commands
 %!   f = c{1};

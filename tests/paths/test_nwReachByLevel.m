@@ -58,6 +58,19 @@
 %! assert(R.HistogramX, zeros(0, 1));
 %! assert(R.HistogramY, zeros(0, 1));
 
+%!test  # totals and level sizes beyond 16 bits: stars of 40,000 and 70,000 leaves
+%! % the centre 1 reaches every leaf at distance 1; 'both' takes a leaf to the centre, then to the others
+%! for leaves = [40000 70000]
+%!   S = nwtest_graph([ones(leaves, 1) (2:leaves + 1)']);
+%!   R = nwReachByLevel(S);
+%!   assert(R.Connectivity, [leaves + 1; ones(leaves, 1)]);
+%!   assert(R.ConnectivityFunnel{1}, [1; leaves; 0]);
+%!   assert(R.HistogramX, [1; leaves + 1]);
+%!   assert(R.HistogramY, [leaves; 1]);
+%!   check(nwReachByLevel(S, [2 1 leaves + 1], 'both'), [2 1 leaves + 1], repmat(leaves + 1, 1, 3), ...
+%!         {[1 1 leaves - 1 0], [1 leaves 0], [1 1 leaves - 1 0]}, leaves + 1, 3);
+%! end
+
 %!test  # the visited flags follow each call's node count: 3 nodes, 300, a failed call, then 3 again
 %! check(nwReachByLevel(G, 3, 'both'), 3, 3, {[1 1 1 0]}, 3, 1);
 %! L = nwtest_graph([1:299; 2:300]');          % 1 -> 2 -> ... -> 300
@@ -128,3 +141,17 @@
 %! check_against_networkx('karate');
 %! check_against_networkx('lesmis');
 %! check_against_networkx('random_multi');
+
+%!test  # funnels of every node of a graph whose largest ID is 1e7 cannot fit: the memory error at once
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
+%!   printf('skipped: the sanitizer''s address space has no cap\n');
+%!   return;
+%! end
+%! % 1e7 funnels take some 5 GB with their two copies in the host; the host, asked for them, fails
+%! % with its own message in 6 GiB of address space
+%! [status, output] = nwtest_child({
+%!   'try, nwReachByLevel(nwNewNetwork([1 1e7 1], ''wide'')); disp(''no error''); catch err, disp(err.message); end'
+%!   'R = nwReachByLevel(nwNewNetwork([1 2; 2 3], ''t'')); printf(''small %s\n'', mat2str(R.Connectivity''));'
+%! }, 'AddressCap', 6 * 2^30);
+%! assert(status == 0, 'the child ended with status %d: %s', status, output);
+%! assert(strsplit(strtrim(output), "\n"), {'nwReachByLevel: Not enough memory to complete the command.', 'small [3 2 1]'});

@@ -111,3 +111,10 @@
 %! check_against_networkx('karate');
 %! check_against_networkx('lesmis');
 %! check_against_networkx('random_multi');
+
+%!test  # Ctrl-C stops the searches from every node of a long chain, and the next call is right
+%! % 1 -> 2 -> ... -> 2e5: the searches take 2e10 steps in all
+%! after = nwtest_interrupt({'n = 2e5; G = nwNewNetwork([(1:n-1)'' (2:n)''], ''chain'');'}, ...
+%!                          'nwReachCount(G, [])', ...
+%!                          'R = nwReachCount(G, [1 n - 1 n]); printf(''%s\n'', mat2str(R.Connectivity''));');
+%! assert(strtrim(after), '[199999 1 0]');

@@ -128,3 +128,18 @@
 %! check_against_networkx('karate');
 %! check_against_networkx('lesmis');
 %! check_against_networkx('random_multi');
+
+%!test  # a matrix of counts that cannot fit is refused before the host is asked for it
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
+%!   printf('skipped: the sanitizer''s address space has no cap\n');
+%!   return;
+%! end
+%! % node 1 heads a chain of 20001 nodes, node 30000 links only to itself: listed once and 2e5
+%! % times, they ask for a 200001-by-20001 matrix (32 GB), though the counts themselves are few
+%! [status, output] = nwtest_child({
+%!   'G = nwNewNetwork([(1:20000)'' (2:20001)''; 30000 30000], ''chain'');'
+%!   'try, nwReachPerDistance(G, [1 repmat(30000, 1, 2e5)]); disp(''no error''); catch err, disp(err.message); end'
+%!   'R = nwReachPerDistance(G, [20000 30000]); printf(''small %s\n'', mat2str(R.PassesCount));'
+%! }, 'AddressCap', 4 * 2^30);
+%! assert(status == 0, 'the child ended with status %d: %s', status, output);
+%! assert(strsplit(strtrim(output), "\n"), {'nwReachPerDistance: Not enough memory to complete the command.', 'small [1 0;0 0]'});

@@ -179,3 +179,24 @@
 %! G = nwtest_graph([1 2; 2 3]);
 %! assert(nwtest_error(@() nwWalkShells(G, 2^31 - 1, 1)), 'nwWalkShells: Not enough memory to complete the command.');
 %! assert(nwWalkShells(G, 2, 1).Shell{2}, int32([2 1]));
+
+%!test  # the shells of every node of a graph whose largest ID is 1e7 cannot fit: the memory error at once
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
+%!   printf('skipped: the sanitizer''s address space has no cap\n');
+%!   return;
+%! end
+%! % 1e7 sources of three lengths each: 5e7 arrays
+%! [status, output] = nwtest_child({
+%!   'try, nwWalkShells(nwNewNetwork([1 1e7 1], ''wide''), 2); disp(''no error''); catch err, disp(err.message); end'
+%!   'R = nwWalkShells(nwNewNetwork([1 2; 2 3; 1 3], ''t''), 2, 1); printf(''small %s\n'', mat2str(R.Shell{2}));'
+%! }, 'AddressCap', 6 * 2^30);
+%! assert(status == 0, 'the child ended with status %d: %s', status, output);
+%! assert(strsplit(strtrim(output), "\n"), {'nwWalkShells: Not enough memory to complete the command.', 'small [2 1;3 1]'});
+
+%!test  # Ctrl-C stops a long count of walks, and the next call is right
+%! % every pair of 1000 nodes linked: each length pushes the counts along 1e6 links
+%! after = nwtest_interrupt({'n = 1000; [s, t] = ndgrid(1:n); G = nwNewNetwork([s(:) t(:)], ''full''); clear s t;'}, ...
+%!                          'nwWalkShells(G, 20000, 1)', ...
+%!                          {'R = nwWalkShells(nwNewNetwork([1 2; 2 3; 1 3], ''t''), 3, 1);', ...
+%!                           'printf(''%s\n'', mat2str(R.Shell{2}), mat2str(nwWalkShells(G, 2, 7).Shell{3}(1:2, :)));'});
+%! assert(strtrim(after), sprintf('[2 1;3 1]\n[1 1000;2 1000]'));
