@@ -45,10 +45,24 @@ void RequireMemory(double bytes);
 // for a small matrix in a cell).
 constexpr double HostArrayBytes = 256;
 
+// An output array exists twice when a command returns: as the array the command made and as the
+// host's own value made from it, before the first is freed (measured in Octave 7: a 200 MB double
+// matrix raised the peak by 400 MB; arrays of one element in a cell or struct took about 370
+// bytes each in all). So output arrays holding dataBytes in all cost ArrayBytes while the command
+// runs, and OutputBytes by the time the host holds the result.
+inline double ArrayBytes(double dataBytes, double arrays = 1)
+{
+    return dataBytes + arrays * HostArrayBytes;
+}
+
+inline double OutputBytes(double dataBytes, double arrays = 1)
+{
+    return 2 * ArrayBytes(dataBytes, arrays);
+}
+
 // The budget of a result that grows while a command runs (cycles, paths, clusters, records).
 // Add() each piece as it is stored: the bytes the command holds for it, and the bytes that the
-// host's arrays for it will take (its data in the output's class, plus HostArrayBytes for each
-// host array it becomes). Each time the total doubles (from 16 MiB on), the budget must hold the
+// host's arrays for it will take, both copies (OutputBytes of its data in the output's class). Each time the total doubles (from 16 MiB on), the budget must hold the
 // command's next doubling together with the host's copy of twice the present result; otherwise
 // the command ends with its out-of-memory error. Results that stay small are never checked.
 class TResultBudget {

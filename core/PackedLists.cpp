@@ -4,8 +4,15 @@
 
 #include "HostAdapter.h"
 
-TPackedLists::TPackedLists(const TNodeLists& lists) : Offsets(lists.size() + 1, 0)
+TPackedLists::TPackedLists(const TNodeLists& lists)
 {
+    std::size_t entries = 0;
+    for (const std::vector<uint32_t>& list : lists) {
+        entries += list.size();
+    }
+    RequireMemory(static_cast<double>(lists.size() + 1) * sizeof(std::size_t) +
+                  static_cast<double>(entries) * sizeof(uint32_t));
+    Offsets.assign(lists.size() + 1, 0);
     for (std::size_t i = 0; i < lists.size(); ++i) {
         Offsets[i + 1] = Offsets[i] + lists[i].size();
     }
@@ -18,6 +25,8 @@ TPackedLists::TPackedLists(const TNodeLists& lists) : Offsets(lists.size() + 1, 
 TPackedLists TPackedLists::Reversed() const
 {
     const std::size_t n = Offsets.size() - 1;
+    RequireMemory(static_cast<double>(n + 1) * 2 * sizeof(std::size_t) +
+                  static_cast<double>(Targets.size()) * sizeof(uint32_t));
     TPackedLists reversed;
     reversed.Offsets.assign(n + 1, 0);
     for (uint32_t v : Targets) {

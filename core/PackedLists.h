@@ -8,7 +8,7 @@
 
 #include "GraphUtilities.h"
 
-// The neighbour lists packed end to end: the list of node u is
+// The neighbour lists packed end to end, once the memory budget has room for them: the list of node u is
 // Targets[Offsets[u - 1]] .. Targets[Offsets[u] - 1]; ascending when built from TNodeLists or by
 // Reversed(), in the filler's order otherwise.
 struct TPackedLists {

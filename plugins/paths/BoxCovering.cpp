@@ -34,7 +34,7 @@
 
 #include "Conversions.h"
 #include "HostAdapter.h"
-#include "OutputMemory.h"
+#include "MemoryBudget.h"
 #include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TStaticGraph.h"
@@ -323,7 +323,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     while (processed < order.size() && order[processed].second != 0) {
         ++processed;
     }
-    const TPackedLists lists = PackedGraphLists(Graph);
+    const TPackedLists lists = TPackedLists(Graph.NodeLinks);
     TNodeLists().swap(Graph.NodeLinks);
     TLazySearch search(lists, NumberOfNodes);
     OpenedBox.assign(static_cast<std::size_t>(NumberOfNodes) + 1, 0);

@@ -26,7 +26,7 @@
 
 #include "GraphUtilities.h"
 #include "HostAdapter.h"
-#include "OutputMemory.h"
+#include "MemoryBudget.h"
 #include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TStaticGraph.h"
@@ -223,7 +223,7 @@ extern "C" void PerformCalculations(int nlhs, mxArray* plhs[], int, const mxArra
     RequireMemory(static_cast<double>(sourceCount) *
                   OutputBytes(TreeFieldCount * sizeof(void*) + 4 * sizeof(uint32_t) + sizeof(void*) + sizeof(double), 6));
     mxArray* trees = mxCreateStructMatrix(sourceCount, 1, TreeFieldCount, const_cast<const char**>(TreeFieldNames));
-    const TPackedLists links = PackedGraphLists(Graph);
+    const TPackedLists links = TPackedLists(Graph.NodeLinks);
     // Per node: its distance, parent and queue slot.
     RequireMemory((static_cast<double>(NumberOfNodes) + 1) * 3 * sizeof(uint32_t));
     TPathTree paths(links, NumberOfNodes);

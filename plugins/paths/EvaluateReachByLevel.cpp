@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "HostAdapter.h"
-#include "OutputMemory.h"
+#include "MemoryBudget.h"
 #include "PluginFrame.h"
 #include "ReachSearch.h"
 #include "TStaticGraph.h"
@@ -83,7 +83,7 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
-    const TPackedLists lists = PackedGraphLists(Graph);
+    const TPackedLists lists = TPackedLists(Graph.NodeLinks);
     TReachSearch search(lists, Graph.NodeCount, Graph.Dir == dirBoth);
     // Each funnel, and its column in the output.
     TResultBudget budget;

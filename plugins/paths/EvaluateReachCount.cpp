@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "HostAdapter.h"
-#include "OutputMemory.h"
+#include "MemoryBudget.h"
 #include "PluginFrame.h"
 #include "ReachSearch.h"
 #include "TStaticGraph.h"
@@ -77,7 +77,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         ConnectivitySpectr.insert(Connectivity.begin(), Connectivity.end());
         return;
     }
-    const TPackedLists lists = PackedGraphLists(Graph);
+    const TPackedLists lists = TPackedLists(Graph.NodeLinks);
     // The component search's tables and stacks (three IDs per node, at most a stack entry of an ID
     // and of a frame per node), and a count per component.
     RequireMemory((static_cast<double>(n) + 1) * (5 * sizeof(uint32_t) + 2 * sizeof(std::size_t)));

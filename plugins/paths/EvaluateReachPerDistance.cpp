@@ -25,7 +25,7 @@
 
 #include "Conversions.h"
 #include "HostAdapter.h"
-#include "OutputMemory.h"
+#include "MemoryBudget.h"
 #include "PluginFrame.h"
 #include "ReachSearch.h"
 #include "TStaticGraph.h"
@@ -88,7 +88,7 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
-    const TPackedLists lists = PackedGraphLists(Graph);
+    const TPackedLists lists = TPackedLists(Graph.NodeLinks);
     TReachSearch search(lists, Graph.NodeCount, Graph.Dir == dirBoth);
     // The counts per distance, and at least as many entries of the matrix.
     TResultBudget budget;

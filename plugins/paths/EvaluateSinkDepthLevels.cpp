@@ -28,7 +28,7 @@
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "MLDebugHelper.h"
-#include "OutputMemory.h"
+#include "MemoryBudget.h"
 #include "PluginFrame.h"
 #include "TBasicGraph.h"
 
@@ -108,7 +108,9 @@ static void ReadRoster(const mxArray* graph)
         PollInterruptAt(i);
         Nodes[i] = LowBits32(DoubleToInt64(values[i]));
     }
-    std::sort(Nodes.begin(), Nodes.end());
+    if (!std::is_sorted(Nodes.begin(), Nodes.end())) {  // the companion's roster comes sorted
+        std::sort(Nodes.begin(), Nodes.end());
+    }
     Nodes.erase(std::unique(Nodes.begin(), Nodes.end()), Nodes.end());
     Nodes.shrink_to_fit();
 }

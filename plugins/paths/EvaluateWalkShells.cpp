@@ -24,7 +24,7 @@
 
 #include "Conversions.h"
 #include "HostAdapter.h"
-#include "OutputMemory.h"
+#include "MemoryBudget.h"
 #include "PluginFrame.h"
 #include "ReachSearch.h"
 #include "TStaticGraph.h"
@@ -189,7 +189,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     if (NumberOfNodes == 0) {
         return;
     }
-    const TPackedLists lists = PackedGraphLists(Graph);
+    const TPackedLists lists = TPackedLists(Graph.NodeLinks);
     // The counter's count and touched list of up to a node each, and the two shells of up to a
     // row (node and count) per node; its flags are a bit per node.
     RequireMemory((static_cast<double>(Graph.NodeCount) + 1) * 6 * sizeof(uint32_t));
