@@ -1,9 +1,20 @@
 #include "EditingArrays.h"
 
 #include <algorithm>
+#include <new>
 
 #include "Conversions.h"
 #include "HostAdapter.h"
+
+bool FitsInMemoryBudget(double bytes)
+{
+    try {
+        RequireMemory(bytes);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
 
 uint32_t EditingNodeID(double value)
 {
@@ -13,6 +24,15 @@ uint32_t EditingNodeID(double value)
 uint32_t TruncatedNodeID(double value)
 {
     return LowBits32(DoubleToInt64(value));
+}
+
+double TValueView::CopyBytes(const mxArray* array, std::size_t count)
+{
+    if (count == 0 || (mxIsDouble(array) && !mxIsSparse(array))) {
+        return 0.0;
+    }
+    const std::size_t copied = mxIsSparse(array) ? count : mxGetNumberOfElements(array);
+    return static_cast<double>(copied) * sizeof(double);
 }
 
 TValueView::TValueView(const mxArray* array, std::size_t count)
@@ -40,6 +60,7 @@ TValueView::TValueView(const mxArray* array, std::size_t count)
     const double* numbers = logical ? nullptr : mxGetPr(array);
     const mxLogical* flags = logical ? mxGetLogicals(array) : nullptr;
     for (std::size_t column = 0; column * rows < count; ++column) {
+        PollInterrupt(jc[column + 1] - jc[column] + 1);
         for (mwIndex k = jc[column]; k < jc[column + 1]; ++k) {
             const std::size_t i = column * rows + static_cast<std::size_t>(ir[k]);
             if (i < count) {
@@ -68,9 +89,7 @@ std::vector<uint32_t> ReadEditingNodeIDs(const mxArray* array, const char* name)
     RequireMemory(static_cast<double>(count) * (sizeof(double) + sizeof(uint32_t)));
     const TValueView values(array, count);
     ids.resize(count);
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        ids[i] = EditingNodeID(values[i]);
-    }
+    ForEachIndex(count, [&](std::size_t i) { ids[i] = EditingNodeID(values[i]); });
     return ids;
 }
 

@@ -1,14 +1,37 @@
 // Readers and builders shared by the graph-editing commands (nwFuseVertices, nwCompactIds,
-// nwDropVertices): node-ID values read by value from any numeric or logical array, and copies of
-// a Graph struct that share no data with the caller's arrays (in Octave a duplicated struct shares
-// its leaves, so every leaf that a command changes is built afresh).
+// nwDropVertices): node-ID values read by value from any numeric or logical array, copies of a
+// Graph struct that share no data with the caller's arrays (in Octave a duplicated struct shares
+// its leaves, so every leaf that a command changes is built afresh), and their passes over rows,
+// which poll for Ctrl-C.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "HostAdapter.h"
 #include "PluginFrame.h"
+
+// Calls step(i) for i = 0 .. count - 1 in order, testing for Ctrl-C before every block of 2^16
+// steps: for passes over the rows whose steps are a few instructions each, where even a test per
+// step would cost the pass, and whose inner loop stays as plain as without the test.
+template <typename Step>
+void ForEachIndex(std::size_t count, Step step)
+{
+    constexpr std::size_t Block = std::size_t(1) << 16;
+    for (std::size_t begin = 0; begin < count; begin += Block) {
+        CheckForInterrupt();
+        const std::size_t end = std::min(count, begin + Block);
+        for (std::size_t i = begin; i < end; ++i) {
+            step(i);
+        }
+    }
+}
+
+// True when about bytes more fit in the memory budget, that is when RequireMemory(bytes) would let
+// them through: for a choice between a table that is fast and a search that needs no more memory.
+bool FitsInMemoryBudget(double bytes);
 
 // The ID of one value as the editing commands convert it: floor(x + 0.5), truncated to 64 bits,
 // of which the low 32 bits are kept (NaN and infinities give 0, -1 gives 4294967295).
@@ -24,6 +47,13 @@ class TValueView {
 public:
     TValueView(const mxArray* array, std::size_t count);
     double operator[](std::size_t i) const { return Values[i]; }
+
+    // The bytes of the copy that a view of the first count elements of array makes: none for a
+    // full real double array, the whole array as doubles for another full one, count doubles for
+    // a sparse one. The view itself checks only a sparse copy against the memory budget (a sparse
+    // array's element count is not backed by memory); a caller that makes more beside the view
+    // counts the view's copy with its own.
+    static double CopyBytes(const mxArray* array, std::size_t count);
 
 private:
     std::vector<double> Copy;

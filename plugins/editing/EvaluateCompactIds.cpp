@@ -12,7 +12,9 @@
 // infinities give 0, -1 gives 4294967295).
 //
 // Cost: O(M) for M rows (a radix sort of the 2M IDs with their positions), plus O(log H) per ID
-// of "Index" for a table of H IDs.
+// of "Index" for a table of H IDs. Every pass polls for Ctrl-C. The renumbering and the new "Data"
+// are checked against the memory budget before they are made, the table of the IDs met only in
+// "Index" as it grows, and Map before the host is asked for it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -33,24 +35,31 @@ mxArray* pOutputGraph = nullptr;
 // "Data" ascending (ID DataIDs[k] gets k + 1), and the IDs met only in "Index".
 std::vector<uint32_t> DataIDs;
 std::map<uint32_t, uint32_t> HashTable;
+// The table's entries (a tree node each, as the allocator rounds it up) and their rows of Map.
+TResultBudget HashTableBudget;
+constexpr double HashTableEntryBytes = 48;
+double MapRowBytes = 0;
 
 void ForgetState()
 {
     std::vector<uint32_t>().swap(DataIDs);
     HashTable.clear();
+    HashTableBudget = TResultBudget();
+    MapRowBytes = 0;
+    pInputGraph = nullptr;
+    pOutputGraph = nullptr;
 }
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
     ForgetState();
-    pInputGraph = nullptr;
-    pOutputGraph = nullptr;
     if (nrhs != 1) {
         mexErrMsgTxt("One input arguments required.");
     }
     if (nlhs > 2) {
         mexErrMsgTxt("Up to two output arguments are allowed.");
     }
+    MapRowBytes = nlhs == 2 ? 2 * sizeof(double) : 0.0;
     pInputGraph = prhs[0];
     TBasicGraph::CheckIfGraph(pInputGraph);
 }
@@ -71,6 +80,7 @@ static uint32_t NewIndexID(uint32_t id)
     }
     const uint32_t number = static_cast<uint32_t>(DataIDs.size() + HashTable.size()) + 1;
     HashTable.emplace(id, number);
+    HashTableBudget.Add(HashTableEntryBytes, MapRowBytes);
     return number;
 }
 
@@ -85,6 +95,7 @@ static mxArray* RenumberedIDs(const mxArray* ids, const char* name)
     double* to = mxGetPr(fresh);
     const std::size_t count = mxGetNumberOfElements(ids);
     for (std::size_t i = 0; i < count; ++i) {
+        PollInterrupt();
         to[i] = NewIndexID(EditingNodeID(from[i]));
     }
     return fresh;
@@ -131,21 +142,22 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     const mxArray* data = ValidateGraphShape(pInputGraph, 2);
     const std::size_t rows = mxGetM(data);
     const double* values = mxGetPr(data);
+    const std::size_t count = mxGetNumberOfElements(data);
+    // Per row its two IDs (8 bytes) and, while they are renumbered, at most 32 bytes more: a
+    // table of up to twice as many slots as IDs, or the radix sort of the IDs with their positions,
+    // beside the distinct IDs as they grow. The new "Data" comes when only the IDs and the
+    // distinct ones are left.
+    RequireMemory(40.0 * static_cast<double>(rows) + static_cast<double>(count) * sizeof(double));
     std::vector<uint32_t> ids(2 * rows);
-    for (std::size_t i = 0; i < 2 * rows; ++i) {
-        ids[i] = EditingNodeID(values[i]);
-    }
+    ForEachIndex(2 * rows, [&](std::size_t i) { ids[i] = EditingNodeID(values[i]); });
     RenumberDensely(ids, DataIDs);
 
     mxArray* newData = CreateLike(data);
     double* rewritten = mxGetPr(newData);
-    const std::size_t count = mxGetNumberOfElements(data);
     if (count > 0) {
         std::memcpy(rewritten, values, count * sizeof(double));
     }
-    for (std::size_t i = 0; i < 2 * rows; ++i) {
-        rewritten[i] = ids[i];
-    }
+    ForEachIndex(2 * rows, [&](std::size_t i) { rewritten[i] = ids[i]; });
     mxArray* newIndex = RenumberedIndex(GetStructField(pInputGraph, 0, "Index"));
     pOutputGraph = CopyGraphReplacing(pInputGraph, newData, newIndex);
 }
@@ -156,12 +168,14 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     if (nlhs == 2) {
         // The IDs of "Data" and those met only in "Index", merged ascending by old ID.
         const std::size_t h = DataIDs.size() + HashTable.size();
+        RequireMemory(2.0 * static_cast<double>(h) * sizeof(double));
         map = mxCreateDoubleMatrix(h, 2, mxREAL);
         double* table = mxGetPr(map);
         std::size_t i = 0;
         std::size_t d = 0;
         auto extra = HashTable.begin();
         while (d < DataIDs.size() || extra != HashTable.end()) {
+            PollInterruptAt(i);
             if (extra == HashTable.end() || (d < DataIDs.size() && DataIDs[d] < extra->first)) {
                 table[i] = DataIDs[d];
                 table[h + i] = static_cast<double>(d + 1);

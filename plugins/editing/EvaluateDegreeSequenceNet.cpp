@@ -22,7 +22,10 @@
 // or a neighbour's is dropped at once instead of after a full turn of the queue: a count per node
 // of its neighbours that still hold stubs, against the number of nodes that do, tells when. The
 // pairs and the queue order, and so the graph, are those of the plain queue. Directed: per stub
-// a scan for an open node and draws until one is hit, up to O(K) each.
+// a scan for an open node and draws until one is hit, up to O(K) each. Every loop over nodes,
+// stubs, pairings and draws polls for Ctrl-C. A node never has more links than there are other
+// nodes, so its room in the link table is its degree up to K - 1; the graph's most links, with
+// the host's copies of them, are checked against the memory budget before anything is made.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -37,7 +40,7 @@
 #include "PluginFrame.h"
 
 // The links of every node: node n's targets, ascending, are Targets[Offsets[n - 1] ..] (Count[n -
-// 1] of them). A node never gets more targets than its degree, so its degree is its room.
+// 1] of them). A node never gets more targets than its degree, nor more than the other nodes.
 struct TLinkTable {
     std::vector<std::size_t> Offsets;
     std::vector<uint32_t> Count;
@@ -98,20 +101,28 @@ static std::vector<uint32_t> NodeDegrees()
     std::vector<uint32_t> degrees;
     degrees.reserve(NumberOfNodes);
     for (std::size_t k = 0; k < DistributionX.size(); ++k) {
+        PollInterrupt(DistributionY[k] + uint64_t(1));
         degrees.insert(degrees.end(), DistributionY[k], DistributionX[k]);
     }
     return degrees;
 }
 
-// Gives every node as much room in Graph as its degree.
+// The room of a node of degree d among nodes nodes: d, but never more than the other nodes.
+static uint32_t LinkRoom(uint32_t degree, uint32_t nodes)
+{
+    return std::min(degree, nodes - 1);
+}
+
+// Gives every node its room in Graph.
 static void MakeRoom(const std::vector<uint32_t>& degrees)
 {
     Graph.Offsets.resize(NumberOfNodes);
     Graph.Count.assign(NumberOfNodes, 0);
     std::size_t offset = 0;
     for (std::size_t n = 0; n < NumberOfNodes; ++n) {
+        PollInterruptAt(n);
         Graph.Offsets[n] = offset;
-        offset += degrees[n];
+        offset += LinkRoom(degrees[n], NumberOfNodes);
     }
     Graph.Targets.resize(offset);
 }
@@ -124,9 +135,11 @@ void BuildUndirectionalGraph()
     std::vector<uint32_t> stubs;
     stubs.reserve(stubCount);
     for (uint64_t n = 1; n <= NumberOfNodes; ++n) {
+        PollInterrupt(degrees[n - 1] + uint64_t(1));
         stubs.insert(stubs.end(), degrees[n - 1], static_cast<uint32_t>(n));
     }
     for (std::size_t k = 1; k < stubCount; ++k) {
+        PollInterruptAt(k);
         const std::size_t j = static_cast<std::size_t>(std::rand()) % (k + 1);
         std::swap(stubs[k], stubs[j]);
     }
@@ -137,6 +150,7 @@ void BuildUndirectionalGraph()
     std::vector<uint32_t> next(stubCount);
     std::vector<uint32_t> prev(stubCount);
     for (std::size_t i = 0; i < stubCount; ++i) {
+        PollInterruptAt(i);
         next[i] = static_cast<uint32_t>(i + 1 == stubCount ? 0 : i + 1);
         prev[i] = static_cast<uint32_t>(i == 0 ? stubCount - 1 : i - 1);
     }
@@ -174,7 +188,9 @@ void BuildUndirectionalGraph()
             continue;  // every stub left is v's own or a neighbour's: a full turn would find none
         }
         uint32_t at = head;
-        for (std::size_t examined = 0; examined < size; ++examined, at = next[at]) {
+        std::size_t examined = 0;
+        for (; examined < size; ++examined, at = next[at]) {
+            PollInterruptAt(examined + 1);  // a long turn of the queue
             const uint32_t w = stubs[at];
             if (w == v || Graph.Holds(v, w)) {
                 continue;
@@ -188,6 +204,7 @@ void BuildUndirectionalGraph()
             liveNeighbours[w - 1] += inQueue[v - 1] != 0;
             break;
         }
+        PollInterrupt(examined + 1);
     }
 }
 
@@ -208,29 +225,35 @@ void BuildDirectionalGraph()
     std::vector<uint32_t> stack;
     stack.reserve(NumberOfLinks);
     for (uint64_t n = 1; n <= NumberOfNodes; ++n) {
+        PollInterrupt(degrees[n - 1] + uint64_t(1));
         stack.insert(stack.end(), degrees[n - 1], static_cast<uint32_t>(n));
     }
     MakeRoom(degrees);
     std::vector<TCandidate> candidates(NumberOfNodes);
     for (std::size_t n = 0; n < NumberOfNodes; ++n) {
+        PollInterruptAt(n);
         candidates[n].ID = static_cast<uint32_t>(n + 1);
     }
     while (!stack.empty() && !candidates.empty()) {
         const uint32_t v = stack.back();
         stack.pop_back();
         bool anyValid = false;
+        std::size_t scanned = 0;
         for (const TCandidate& c : candidates) {
+            ++scanned;
             if (c.TakesLinkTo(v)) {
                 anyValid = true;
                 break;
             }
         }
+        PollInterrupt(scanned);
         if (!anyValid) {
             continue;
         }
         const std::size_t n = candidates.size();
         std::size_t a = 0;
         do {
+            PollInterrupt();
             const double draw = (std::rand() / 2147483647.0) * static_cast<double>(n);
             a = LowBits32(DoubleToInt64(draw));
         } while (a >= n || !candidates[a].TakesLinkTo(v));
@@ -246,6 +269,34 @@ void BuildDirectionalGraph()
             candidates.pop_back();
         }
     }
+}
+
+// The most memory that building the graph and handing it over can take, the larger of the two
+// phases. The graph has at most as many links as the nodes' room; at the hand-over each link is
+// an entry of the link table (4 bytes) and a row for nwNewNetwork: the K-by-2 rows (16), the
+// host's copy of them for the call (16), and the weight column and "Data" that nwNewNetwork
+// makes of them (32), beside 12 bytes per node of the table. While building, each node takes 24
+// bytes of lists (undirected: degree, offset, count, stubs in the queue, live neighbours;
+// directed 48, with its candidate) and each stub 12 bytes (the stub and its two queue links) or
+// 4 (the stub on the stack). A directed candidate's targets take up to 32 bytes per stub it
+// holds (room, and the allocator's share of each list), of which the allocator may keep about 8
+// after they are freed; a candidate holds distinct nodes, so all hold at most K * (K - 1) stubs.
+static double BuildBytes()
+{
+    const double nodes = NumberOfNodes;
+    const double stubs = NumberOfLinks;
+    double room = 0.0;
+    for (std::size_t k = 0; k < DistributionX.size(); ++k) {
+        if (DistributionY[k] != 0) {
+            room += static_cast<double>(DistributionY[k]) * LinkRoom(DistributionX[k], NumberOfNodes);
+        }
+    }
+    const double linkBytes = sizeof(uint32_t) + 64.0;
+    if (!Directional) {
+        return std::max(24.0 * nodes + 12.0 * stubs + 4.0 * room, 12.0 * nodes + linkBytes * room);
+    }
+    const double held = std::min(stubs, nodes * (nodes - 1.0));
+    return std::max(48.0 * nodes + 4.0 * stubs + 4.0 * room + 32.0 * held, 12.0 * nodes + linkBytes * room + 8.0 * held);
 }
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
@@ -310,13 +361,11 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     }
     NumberOfNodes = static_cast<uint32_t>(nodes);
     NumberOfLinks = static_cast<uint32_t>(stubs);
-    // About 48 bytes of working lists per node, and per link end its stub, queue places, list
-    // entry and the rows handed to nwNewNetwork and made into the Graph.
-    RequireMemory(48.0 * static_cast<double>(nodes) + 64.0 * static_cast<double>(stubs));
     Directional = true;
     if (nrhs == 4) {
         Directional = !(std::floor(ReadScalar(prhs[3], "Directional") + 0.5) == 0.0);
     }
+    RequireMemory(BuildBytes());
 }
 
 extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
@@ -337,14 +386,16 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 extern "C" void FreeResourses(int, mxArray* plhs[], int, const mxArray*[])
 {
     std::size_t links = 0;
-    for (uint32_t c : Graph.Count) {
-        links += c;
+    for (std::size_t n = 0; n < Graph.Count.size(); ++n) {
+        PollInterruptAt(n);
+        links += Graph.Count[n];
     }
     mxArray* args[2];
     args[0] = mxCreateDoubleMatrix(links, 2, mxREAL);
     double* rows = mxGetPr(args[0]);
     std::size_t row = 0;
     for (std::size_t s = 1; s <= Graph.Count.size(); ++s) {
+        PollInterrupt(Graph.Count[s - 1] + uint64_t(1));
         const uint32_t source = static_cast<uint32_t>(s);
         for (const uint32_t* t = Graph.Begin(source); t != Graph.End(source); ++t, ++row) {
             rows[row] = source;

@@ -11,12 +11,15 @@
 // gets a mark; the new "Data" is built from the unmarked rows in one pass. G2 shares no data with
 // G: every leaf is copied afresh and "Data" is built new.
 //
-// Cost: O(M log D + D log D) for M rows and D listed IDs.
+// Cost: O(M log D + D) for M rows and D listed IDs (the core's renumbering sorts them by radix).
+// Every pass polls for Ctrl-C; the sorted IDs, the marks and the new "Data" are checked against
+// the memory budget before they are made.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "EditingArrays.h"
+#include "GraphUtilities.h"
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
@@ -36,14 +39,14 @@ void ForgetState()
     std::vector<uint32_t>().swap(NodesCollection);
     std::vector<uint8_t>().swap(LinksIndecesToRemove);
     NumberOfLinksInGraph = 0;
+    pInputGraph = nullptr;
+    pNodeIDs = nullptr;
+    pOutputGraph = nullptr;
 }
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
     ForgetState();
-    pInputGraph = nullptr;
-    pNodeIDs = nullptr;
-    pOutputGraph = nullptr;
     if (nrhs < 2) {
         mexErrMsgTxt("Two input arguments required.");
     }
@@ -58,9 +61,17 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 
 extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
 {
-    NodesCollection = ReadEditingNodeIDs(pNodeIDs, "NodeIDs");
-    std::sort(NodesCollection.begin(), NodesCollection.end());
-    NodesCollection.erase(std::unique(NodesCollection.begin(), NodesCollection.end()), NodesCollection.end());
+    std::vector<uint32_t> ids = ReadEditingNodeIDs(pNodeIDs, "NodeIDs");
+    // The distinct IDs ascending. The core's renumbering finds them by a radix sort or a table,
+    // polling for Ctrl-C, with up to 32 bytes per ID; it numbers positions in 32 bits.
+    if (ids.size() < (uint64_t(1) << 32)) {
+        RequireMemory(32.0 * static_cast<double>(ids.size()));
+        RenumberDensely(ids, NodesCollection);
+    } else {
+        std::sort(ids.begin(), ids.end());
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+        NodesCollection.assign(ids.begin(), ids.end());
+    }
 }
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
@@ -69,17 +80,25 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     const std::size_t rows = NumberOfLinksInGraph;
     const double* values = mxGetPr(data);
 
+    // The marks, then the new "Data" of at most every row; beside them a bit per ID when the
+    // largest listed ID is small beside the input and the bits fit, else a search.
+    const double rowBytes = static_cast<double>(rows) * (sizeof(uint8_t) + 3 * sizeof(double));
+    const uint32_t largest = NodesCollection.empty() ? 0 : NodesCollection.back();
+    const bool direct = !NodesCollection.empty() &&
+                        static_cast<uint64_t>(largest) <= 64 * (static_cast<uint64_t>(rows) + NodesCollection.size()) &&
+                        FitsInMemoryBudget(rowBytes + (static_cast<double>(largest) + 1) / 8);
+    if (!direct) {
+        RequireMemory(rowBytes);
+    }
     LinksIndecesToRemove.assign(rows, 0);
     std::size_t dropped = 0;
     if (!NodesCollection.empty()) {
-        // A bit per ID when the largest listed ID is small beside the input, else a search.
-        const uint32_t largest = NodesCollection.back();
-        const bool direct = static_cast<uint64_t>(largest) <= 64 * (static_cast<uint64_t>(rows) + NodesCollection.size());
         std::vector<bool> listed;
         if (direct) {
             listed.assign(static_cast<std::size_t>(largest) + 1, false);
-            for (uint32_t id : NodesCollection) {
-                listed[id] = true;
+            for (std::size_t k = 0; k < NodesCollection.size(); ++k) {
+                PollInterruptAt(k);
+                listed[NodesCollection[k]] = true;
             }
         }
         auto isListed = [&](uint32_t id) {
@@ -88,12 +107,12 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
             }
             return std::binary_search(NodesCollection.begin(), NodesCollection.end(), id);
         };
-        for (std::size_t i = 0; i < rows; ++i) {
+        ForEachIndex(rows, [&](std::size_t i) {
             if (isListed(TruncatedNodeID(values[i])) || isListed(TruncatedNodeID(values[rows + i]))) {
                 LinksIndecesToRemove[i] = 1;
                 ++dropped;
             }
-        }
+        });
     }
 
     const std::size_t kept = rows - dropped;
@@ -103,17 +122,17 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         const double* from = values + column * rows;
         double* to = out + column * kept;
         std::size_t k = 0;
-        for (std::size_t i = 0; i < rows; ++i) {
+        ForEachIndex(rows, [&](std::size_t i) {
             if (LinksIndecesToRemove[i] == 0) {
                 to[k++] = from[i];
             }
-        }
+        });
     }
     pOutputGraph = CopyGraphReplacing(pInputGraph, newData);
 }
 
 extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
-    ForgetState();
     SetOutput(nlhs, plhs, 0, pOutputGraph);
+    ForgetState();
 }

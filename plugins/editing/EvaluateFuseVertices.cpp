@@ -16,7 +16,9 @@
 //
 // Cost: O(M log L) for M rows (a search of each end in the table, a radix sort of the links),
 // plus O(L log L) for the table of L entries; an entry whose chain runs into a cycle adds a walk
-// of at most L steps.
+// of at most L steps. Every pass polls for Ctrl-C. The table, the merged links and the outputs are
+// checked against the memory budget before they are made; the table of a slot per ID is used only
+// where it fits beside them.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -79,12 +81,22 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     RequireNumbers(pLUT, "T");
 }
 
-extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
+// The bytes of one entry of LUT: a tree node of the map (its links and colour, the key and the
+// value, as the allocator rounds it up).
+constexpr double MapEntryBytes = 48;
+
+extern "C" void PrepareToRun(int nlhs, mxArray*[], int, const mxArray*[])
 {
     const std::size_t rows = mxGetM(pLUT);
     const std::vector<uint32_t> table = ReadEditingNodeIDs(pLUT, "T");
+    // Each distinct old ID becomes an entry here and a row [old new] of Map.
+    TResultBudget budget;
+    const double mapRowBytes = nlhs == 2 ? 2 * sizeof(double) : 0.0;
     for (std::size_t r = 0; r < rows; ++r) {
-        LUT[table[r]] = table[rows + r];
+        PollInterrupt();
+        if (LUT.insert_or_assign(table[r], table[rows + r]).second) {
+            budget.Add(MapEntryBytes, mapRowBytes);
+        }
     }
 }
 
@@ -98,11 +110,14 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
 static void ResolveChains(std::vector<uint32_t>& oldIDs, std::vector<uint32_t>& newIDs)
 {
     const std::size_t count = LUT.size();
+    // oldIDs, newIDs, the state and end of each entry, and the path, which may hold every entry.
+    RequireMemory(static_cast<double>(count) * (3 * sizeof(uint32_t) + sizeof(uint8_t) + sizeof(std::size_t)));
     oldIDs.clear();
     newIDs.clear();
     oldIDs.reserve(count);
     newIDs.reserve(count);
     for (const auto& entry : LUT) {
+        PollInterrupt();
         oldIDs.push_back(entry.first);
         newIDs.push_back(entry.second);
     }
@@ -116,6 +131,7 @@ static void ResolveChains(std::vector<uint32_t>& oldIDs, std::vector<uint32_t>& 
     std::vector<uint32_t> end(count, 0);
     std::vector<std::size_t> path;
     for (std::size_t first = 0; first < count; ++first) {
+        PollInterrupt(path.size() + 1);
         path.clear();
         std::size_t e = first;
         uint8_t found = Unknown;
@@ -141,14 +157,20 @@ static void ResolveChains(std::vector<uint32_t>& oldIDs, std::vector<uint32_t>& 
         }
     }
 
+    // A walk passes only entries whose chain runs into a cycle, each once: visited holds at most
+    // one new ID for each of them.
+    const std::size_t cyclic = static_cast<std::size_t>(std::count(state.begin(), state.end(), Cyclic));
+    RequireMemory(static_cast<double>(cyclic) * MapEntryBytes);
     std::set<uint32_t> visited;
     std::size_t i = 0;
     for (auto& entry : LUT) {
+        PollInterrupt();
         if (state[i] == Ends) {
             entry.second = end[i];
         } else {
             visited.clear();
             for (;;) {
+                PollInterrupt();
                 const std::size_t link = position(entry.second);
                 if (link == count || link == i || visited.count(newIDs[link]) != 0) {
                     break;
@@ -175,16 +197,24 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     if (rows > 0 && mxGetNumberOfElements(links) < 2 * rows) {
         RaiseError("%s must have at least 2 columns; got %zu.", name, mxGetN(links));
     }
+    // The link ends read as doubles, and the merged links with the buffer of their sort.
+    const double listBytes = TValueView::CopyBytes(links, 2 * rows) + 2.0 * static_cast<double>(rows) * sizeof(uint64_t);
     // The table for the lookups of the link ends: a slot per ID when the largest old ID is small
-    // beside the input, else two flat ascending arrays that are searched.
+    // beside the input and the slots fit beside the lists, else two flat ascending arrays that are
+    // searched (the same links either way).
     const uint64_t largest = oldIDs.empty() ? 0 : oldIDs.back();
-    const bool direct = !oldIDs.empty() && largest <= 8 * (2 * static_cast<uint64_t>(rows) + oldIDs.size());
+    const bool direct = !oldIDs.empty() && largest <= 8 * (2 * static_cast<uint64_t>(rows) + oldIDs.size()) &&
+                        FitsInMemoryBudget(listBytes + static_cast<double>(largest + 1) * (sizeof(uint32_t) + sizeof(uint8_t)));
+    if (!direct) {
+        RequireMemory(listBytes);
+    }
     std::vector<uint32_t> slotNew;
     std::vector<uint8_t> slotUsed;
     if (direct) {
         slotNew.assign(static_cast<std::size_t>(largest) + 1, 0);
         slotUsed.assign(static_cast<std::size_t>(largest) + 1, 0);
         for (std::size_t i = 0; i < oldIDs.size(); ++i) {
+            PollInterruptAt(i);
             slotNew[oldIDs[i]] = newIDs[i];
             slotUsed[oldIDs[i]] = 1;
         }
@@ -198,13 +228,13 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     };
     const TValueView ends(links, 2 * rows);
     GraphDirect.reserve(rows);
-    for (std::size_t r = 0; r < rows; ++r) {
+    ForEachIndex(rows, [&](std::size_t r) {
         const uint32_t s = mapped(EditingNodeID(ends[r]));
         const uint32_t t = mapped(EditingNodeID(ends[rows + r]));
         if (s != t) {
             GraphDirect.push_back(static_cast<uint64_t>(s) << 32 | t);
         }
-    }
+    });
     RadixSortHighBits(GraphDirect, 0);
     GraphDirect.erase(std::unique(GraphDirect.begin(), GraphDirect.end()), GraphDirect.end());
 }
@@ -212,20 +242,22 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
     const std::size_t k = GraphDirect.size();
+    const std::size_t l = nlhs == 2 ? LUT.size() : 0;
+    RequireMemory((3.0 * static_cast<double>(k) + 2.0 * static_cast<double>(l)) * sizeof(double));
     mxArray* result = mxCreateDoubleMatrix(k, 3, mxREAL);
     double* values = mxGetPr(result);
-    for (std::size_t i = 0; i < k; ++i) {
+    ForEachIndex(k, [&](std::size_t i) {
         values[i] = static_cast<double>(GraphDirect[i] >> 32);
         values[k + i] = static_cast<double>(GraphDirect[i] & 0xFFFFFFFFu);
         values[2 * k + i] = 1.0;
-    }
+    });
     mxArray* map = nullptr;
     if (nlhs == 2) {
-        const std::size_t l = LUT.size();
         map = mxCreateDoubleMatrix(l, 2, mxREAL);
         double* table = mxGetPr(map);
         std::size_t i = 0;
         for (const auto& entry : LUT) {
+            PollInterruptAt(i);
             table[i] = entry.first;
             table[l + i] = entry.second;
             ++i;

@@ -13,7 +13,9 @@
 // binary search in a's ascending out-list.
 //
 // Cost: O(M) to load the M rows (the core's counting sorts), then O(L log d) for the L distinct
-// links and out-degrees d.
+// links and out-degrees d. Every pass over the nodes and rows polls for Ctrl-C; the output, of up
+// to two rows per distinct link, and the strengths are checked against the memory budget before
+// they are made.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -25,6 +27,12 @@
 
 TStaticWeightedGraph Graph;
 mxArray* pOutGraphLinks = nullptr;
+
+void ForgetState()
+{
+    Graph.Clear();
+    pOutGraphLinks = nullptr;
+}
 
 // The weight of the link from a to b: 0 when a equals b or there is no such link.
 static double GetWeight(uint32_t a, uint32_t b)
@@ -47,8 +55,7 @@ static double GetMutualWeight(uint32_t a, uint32_t b)
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray*[])
 {
-    Graph.Clear();
-    pOutGraphLinks = nullptr;
+    ForgetState();
     if (nrhs < 1 || nrhs > 3) {
         mexErrMsgTxt("One, two or three input arguments required.");
     }
@@ -70,6 +77,7 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray* prhs[])
         const std::vector<uint32_t>& out = Graph.NodeLinks[i - 1];
         const uint32_t* in = inLists.Targets.data() + inLists.Offsets[i - 1];
         const uint32_t* inEnd = inLists.Targets.data() + inLists.Offsets[i];
+        PollInterrupt(out.size() + static_cast<std::size_t>(inEnd - in) + 1);
         auto o = out.begin();
         while (o != out.end() || in != inEnd) {
             uint32_t j;
@@ -88,6 +96,7 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray* prhs[])
     for (uint32_t i = 1; i <= n; ++i) {
         forEachNeighbour(i, [&](uint32_t) { ++k; });
     }
+    RequireMemory(3.0 * static_cast<double>(k) * sizeof(double));
     pOutGraphLinks = mxCreateDoubleMatrix(k, 3, mxREAL);
     double* rows = mxGetPr(pOutGraphLinks);
     std::size_t r = 0;
@@ -103,10 +112,12 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray* prhs[])
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
     const uint32_t n = Graph.NodeCount;
+    RequireMemory((static_cast<double>(n) + 1) * sizeof(double));
     std::vector<double> s(static_cast<std::size_t>(n) + 1, 0.0);
     for (uint32_t i = 1; i <= n; ++i) {
         const std::vector<uint32_t>& targets = Graph.NodeLinks[i - 1];
         const std::vector<double>& weights = Graph.LinkWeights[i - 1];
+        PollInterrupt(targets.size() + 1);
         for (std::size_t e = 0; e < targets.size(); ++e) {
             s[i] += weights[e];
             s[targets[e]] += weights[e];
@@ -115,6 +126,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     const std::size_t k = mxGetM(pOutGraphLinks);
     double* rows = mxGetPr(pOutGraphLinks);
     for (std::size_t r = 0; r < k; ++r) {
+        PollInterruptAt(r);
         const uint32_t i = static_cast<uint32_t>(rows[r]);
         const uint32_t j = static_cast<uint32_t>(rows[k + r]);
         rows[2 * k + r] = GetMutualWeight(i, j) / s[i];
@@ -124,6 +136,5 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
     SetOutput(nlhs, plhs, 0, pOutGraphLinks);
-    pOutGraphLinks = nullptr;
-    Graph.Clear();
+    ForgetState();
 }

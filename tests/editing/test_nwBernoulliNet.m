@@ -1,5 +1,10 @@
 % nwBernoulliNet: random directed graph with a link probability.
 
+%!shared here
+%! % this folder's helper nwtest_seeded_call gives the C library's draws of a call
+%! here = fullfile(fileparts(fileparts(which('nwNewNetwork'))), 'tests', 'editing');
+%! addpath(here);
+
 %!function all_pairs = complete(n)
 %! % Every ordered pair of distinct nodes 1..n, by source, then target, weight 1.
 %! [t, s] = meshgrid(1:n, 1:n);
@@ -17,6 +22,15 @@
 %! assert(nwBernoulliNet(30, Inf).Data, complete(30));
 %! assert(nwBernoulliNet(2.5, 1).Data, complete(3));        % N rounds half up
 %! assert(nwBernoulliNet(int8(4), true).Data, complete(4));
+
+%!test  # every ordered pair takes one draw, source by source: linked when the draw is below T
+%! for c = {{40, 0.3}, {25, 0.5}, {7, 1}, {30, 0.9}}
+%!   [N, p] = c{1}{:};
+%!   [G, draws] = nwtest_seeded_call(@() nwBernoulliNet(N, p), N^2);
+%!   linked = reshape(draws, N, N) < floor(2147483647 * p + 0.5) & ~eye(N);   % (target, source)
+%!   [t, s] = find(linked);
+%!   assert(G.Data, [s t ones(numel(s), 1)], 0);
+%! end
 
 %!test  # p of 0 or below, or NaN, links nothing; N of 0 or 1 gives no links
 %! for p = {0, -0.3, -Inf, NaN, 1e-12}
@@ -71,3 +85,34 @@
 
 %!test  # more links to expect than the machine could hold: the memory error before any draw
 %! assert(nwtest_error(@() nwBernoulliNet(1e5, 1)), 'nwBernoulliNet: Not enough memory to complete the command.');
+
+%!test  # Ctrl-C stops the N^2 draws as the host's interrupt; the next calls are right
+%! % 10^10 draws for about 10 links
+%! after = nwtest_interrupt({}, 'nwBernoulliNet(1e5, 1e-9)', {
+%!   'disp(mat2str(nwBernoulliNet(3, 1).Data))'
+%!   'D = nwBernoulliNet(300, 0.05).Data; printf(''%d\n'', rows(D) > 0 && isequal(D(:, 1:2), unique(D(:, 1:2), ''rows'')) && all(D(:, 1) ~= D(:, 2)));'
+%! });
+%! assert(after, sprintf('[1 2 1;1 3 1;2 1 1;2 3 1;3 1 1;3 2 1]\n1\n'));
+
+%!test  # links whose rows the host could not hold beside ours: the memory error, then right calls
+%! % 5 * 10^7 links to expect: 0.4 GB of pairs, and 2.4 GB of rows for nwNewNetwork and its copy
+%! lines = {
+%!   'try, nwBernoulliNet(1e4, 0.5); disp(''no error''); catch err, disp(err.message); end'
+%!   'disp(mat2str(nwBernoulliNet(3, 1).Data))'
+%! };
+%! expected = sprintf('nwBernoulliNet: Not enough memory to complete the command.\n[1 2 1;1 3 1;2 1 1;2 3 1;3 1 1;3 2 1]\n');
+%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))        % ASan's address space has no cap
+%!   [status, output] = nwtest_child(lines, 'AddressCap', 4 * 2^30);
+%!   assert(status, 0, output);
+%!   assert(output, expected);
+%! end
+%! try
+%!   [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30);
+%!   assert(status, 0, output);
+%!   assert(output, expected);
+%! catch err
+%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
+%!     rethrow(err);
+%!   end
+%!   printf('skipped the memory cgroup check: %s\n', err.message);
+%! end

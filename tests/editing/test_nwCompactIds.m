@@ -132,3 +132,17 @@
 %! check_oracle('karate');
 %! check_oracle('lesmis');
 %! check_oracle('random_multi');
+
+%!test  # IDs met only in "Index" beyond the memory the child can get: the memory error, then a right call
+%! % 2 * 10^7 IDs only in "Index": 160 MB of doubles, its copies, and a table of about 1 GB
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))        % ASan's address space has no cap
+%!   return;
+%! end
+%! [status, output] = nwtest_child({
+%!   'G = struct(''Type'', ''Graph'', ''Data'', [1 2 1], ''Index'', struct(''Values'', (3:2e7 + 2)''));'
+%!   'try, [G2, Map] = nwCompactIds(G); disp(''no error''); catch err, disp(err.message); end'
+%!   'clear G; [G2, Map] = nwCompactIds(struct(''Type'', ''Graph'', ''Data'', [7 3 1], ''Index'', struct(''Values'', 9)));'
+%!   'disp(mat2str([G2.Data; G2.Index.Values 0 0; Map zeros(3, 1)]))'
+%! }, 'AddressCap', 3 * 2^30);
+%! assert(status, 0, output);
+%! assert(output, sprintf('nwCompactIds: Not enough memory to complete the command.\n[2 1 1;3 0 0;3 1 0;7 2 0;9 3 0]\n'));

@@ -1,5 +1,10 @@
 % nwDegreeSequenceNet: random graph from a degree distribution, undirected or directed.
 
+%!shared here
+%! % this folder's helper nwtest_seeded_call gives the C library's draws of a call
+%! here = fullfile(fileparts(fileparts(which('nwNewNetwork'))), 'tests', 'editing');
+%! addpath(here);
+
 %!function check_undirected(G, degrees)
 %! % No self-loops, no repeats, every link listed both ways, at most each node's degree.
 %! D = G.Data;
@@ -24,6 +29,92 @@
 %! assert(all(out == 0 | out == degrees(:)));
 %! assert(all(in <= degrees(:)));
 %!endfunction
+
+%!function D = undirected_steps(degrees, draws)
+%! % The undirected builder step by step: each node's stubs in ID order, shuffled with the draws
+%! % (for k = 1 .. S - 1, j = draw mod (k + 1), positions k and j counted from 0 swap), then a
+%! % first-in first-out queue: the front stub v takes the first of the q stubs after it that is
+%! % neither v nor a neighbour of v, each stub passed over going to the back; v is dropped when
+%! % none of the q is. Rows by source, then target, each link both ways.
+%! n = numel(degrees);
+%! stubs = repelem(1:n, degrees(:)');
+%! for k = 1:numel(stubs) - 1
+%!   j = mod(draws(k), k + 1);
+%!   stubs([k j] + 1) = stubs([j k] + 1);
+%! end
+%! A = false(n);
+%! queue = stubs;
+%! while numel(queue) > 1
+%!   v = queue(1);
+%!   queue(1) = [];
+%!   for e = 1:numel(queue)
+%!     w = queue(1);
+%!     if w ~= v && ~A(v, w)
+%!       A(v, w) = true;
+%!       A(w, v) = true;
+%!       queue(1) = [];
+%!       break;
+%!     end
+%!     queue = [queue(2:end) w];
+%!   end
+%! end
+%! [t, s] = find(A);
+%! D = [s t ones(numel(s), 1)];
+%!endfunction
+
+%!function D = directed_steps(degrees, draws)
+%! % The directed builder step by step: the stubs on a stack, the last node's on top; each stub v
+%! % popped goes to a candidate drawn as fix(draw / 2147483647 * m) among the m left, drawn again
+%! % until it is one that takes v (not v itself, not yet linked to v), unless none does; a
+%! % candidate whose targets reach its degree is done, the last candidate taking its place.
+%! n = numel(degrees);
+%! stack = repelem(1:n, degrees(:)');
+%! ids = 1:n;
+%! sets = cell(1, n);
+%! out = cell(1, n);
+%! used = 0;
+%! while ~isempty(stack) && ~isempty(ids)
+%!   v = stack(end);
+%!   stack(end) = [];
+%!   takes = ids ~= v & ~cellfun(@(set) any(set == v), sets);
+%!   if ~any(takes)
+%!     continue;
+%!   end
+%!   m = numel(ids);
+%!   do
+%!     used += 1;
+%!     a = fix(draws(used) / 2147483647 * m) + 1;
+%!   until a <= m && takes(a)
+%!   sets{a}(end + 1) = v;
+%!   if numel(sets{a}) == degrees(ids(a))
+%!     out{ids(a)} = sort(sets{a});
+%!     ids(a) = ids(m);
+%!     sets{a} = sets{m};
+%!     ids(m) = [];
+%!     sets(m) = [];
+%!   end
+%! end
+%! s = repelem(1:n, cellfun(@numel, out))';
+%! t = [out{:}]';
+%! D = [s t ones(numel(s), 1)];
+%!endfunction
+
+%!test  # both builders follow the C library's draws step by step
+%! % each row: N, DegreeValues, DegreeWeights, the node degrees they give
+%! cases = {
+%!   40, [1 2 3 9], [4 3 2 1], repelem([1 2 3 9], [16 12 8 4])
+%!   12, [1 8], [3 1], repelem([1 8], [9 3])              % hubs with more stubs than partners
+%!   20, [0 2 5], [1 2 1], repelem([0 2 5], [5 10 5])     % nodes without stubs
+%!   5, [1 9], [4 1], [1 1 1 1 9]                          % a degree above the other nodes
+%!   30, [3 1 2], [1 1 1], repelem([3 1 2], [10 10 10])
+%! };
+%! for k = 1:rows(cases)
+%!   [N, X, W, degrees] = cases{k, :};
+%!   [G, draws] = nwtest_seeded_call(@() nwDegreeSequenceNet(N, X, W, 0), sum(degrees));
+%!   assert(G.Data, undirected_steps(degrees, draws), 0);
+%!   [G, draws] = nwtest_seeded_call(@() nwDegreeSequenceNet(N, X, W), 20000);
+%!   assert(G.Data, directed_steps(degrees, draws), 0);
+%! end
 
 %!test  # the Graph of nwNewNetwork, every link listed both ways; deterministic small cases
 %! % nodes 1, 2 of degree 0 stay isolated; 3 and 4 of degree 1 can only pair with each other
@@ -148,3 +239,42 @@
 %! % sparse inputs of 10^10 elements, read by value at their full size
 %! assert(nwtest_error(@() nwDegreeSequenceNet(10, sparse(1e5, 1e5), sparse(1e5, 1e5))), ...
 %!        'nwDegreeSequenceNet: Not enough memory to complete the command.');
+
+%!test  # Ctrl-C stops a long build as the host's interrupt; the next calls are right
+%! % directed: 200 nodes of degree 10^6 (2 * 10^8 stubs that 200 nodes can never take), and
+%! % undirected: 2000 nodes of degree 5 * 10^4, a shuffle of 10^8 stubs and a long queue
+%! check = {
+%!   'disp(mat2str(nwDegreeSequenceNet(4, [0 1], [1 1], 0).Data))'
+%!   'D = nwDegreeSequenceNet(300, [1 2 3], [1 1 1]).Data; out = accumarray(D(:, 1), 1, [300 1]);'
+%!   'printf(''directed %d\n'', rows(D) > 0 && all(out == 0 | out == repelem([1; 2; 3], 100)));'
+%! };
+%! for call = {'nwDegreeSequenceNet(200, 1e6, 1)', 'nwDegreeSequenceNet(2000, 5e4, 1, 0)'}
+%!   after = nwtest_interrupt({}, call{1}, check);
+%!   assert(after, sprintf('[3 4 1;4 3 1]\ndirected 1\n'));
+%! end
+
+%!test  # a graph whose rows the host could not hold beside ours: the memory error, then right calls
+%! % undirected, 4 * 10^7 nodes of degree 1 take 1.6 GB to build, directed, 3.5 * 10^6 nodes of
+%! % degree 10 about the same; the rows handed to nwNewNetwork, the host's copy of them and the
+%! % Graph made of them take 64 bytes per link more, beyond the 2 GB that the child can get
+%! lines = {
+%!   'try, nwDegreeSequenceNet(4e7, 1, 1, 0); disp(''no error''); catch err, disp(err.message); end'
+%!   'try, nwDegreeSequenceNet(3.5e6, 10, 1); disp(''no error''); catch err, disp(err.message); end'
+%!   'disp(mat2str(nwDegreeSequenceNet(4, [0 1], [1 1], 0).Data))'
+%! };
+%! expected = sprintf('%s\n%s\n[3 4 1;4 3 1]\n', repmat({'nwDegreeSequenceNet: Not enough memory to complete the command.'}, 1, 2){:});
+%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))        % ASan's address space has no cap
+%!   [status, output] = nwtest_child(lines, 'AddressCap', 4 * 2^30);
+%!   assert(status, 0, output);
+%!   assert(output, expected);
+%! end
+%! try
+%!   [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30);
+%!   assert(status, 0, output);
+%!   assert(output, expected);
+%! catch err
+%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
+%!     rethrow(err);
+%!   end
+%!   printf('skipped the memory cgroup check: %s\n', err.message);
+%! end

@@ -170,3 +170,40 @@
 %! check_oracle('karate');
 %! check_oracle('random_directed');
 %! check_oracle('random_multi');
+
+%!test  # Ctrl-C stops a long chain resolution as the host's interrupt; the next calls are right
+%! % a cycle of 10^5 entries: each entry walks the rest of the cycle, 5 * 10^9 steps
+%! after = nwtest_interrupt({}, 'nwFuseVertices(zeros(0, 2), [(1:1e5)'' [2:1e5 1]''])', {
+%!   '[Links, Map] = nwFuseVertices([1 5; 7 1; 2 3], [1 2; 2 3; 3 1]);'
+%!   'disp(mat2str([Links; Map ones(3, 1)]))'
+%! });
+%! assert(strtrim(after), '[1 5 1;7 1 1;1 1 1;2 1 1;3 1 1]');
+
+%!test  # a table beyond the memory the child can get: the memory error, then a right call
+%! % 2 * 10^7 distinct old IDs: 160 MB of int32, a tree of about 1 GB and a Map of 320 MB
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))        % ASan's address space has no cap
+%!   return;
+%! end
+%! [status, output] = nwtest_child({
+%!   'T = int32(repmat((1:2e7)'', 1, 2));'
+%!   'try, [Links, Map] = nwFuseVertices([1 2], T); disp(''no error''); catch err, disp(err.message); end'
+%!   'clear T; [Links, Map] = nwFuseVertices([1 2; 2 3], [1 2]); disp(mat2str([Links; Map 0]))'
+%! }, 'AddressCap', 3 * 2^30);
+%! assert(status, 0, output);
+%! assert(output, sprintf('nwFuseVertices: Not enough memory to complete the command.\n[2 3 1;1 2 0]\n'));
+
+%!test  # a slot per ID that does not fit beside the links: the table is searched, with the same links
+%! % 10^7 links and a largest old ID of 1.6 * 10^8: 0.8 GB of slots beside 0.16 GB of links
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))        % ASan's address space has no cap
+%!   return;
+%! end
+%! code = {
+%!   'L = [(1:1e7)'' (2:1e7 + 1)''];'
+%!   'Links = nwFuseVertices(L, [1 5; 1.6e8 7]); clear L;'
+%!   'w = (1:rows(Links))''; printf(''%d %.17g %.17g %.17g\n'', rows(Links), w'' * Links);'
+%! };
+%! [status, output] = nwtest_child(code, 'AddressCap', 3 * 2^30);
+%! assert(status, 0, output);
+%! eval([code{1:2}]);                                         % here, without the cap
+%! w = (1:rows(Links))';
+%! assert(output, sprintf('%d %.17g %.17g %.17g\n', rows(Links), w' * Links));
