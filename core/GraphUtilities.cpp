@@ -193,28 +193,35 @@ void RenumberDensely(std::vector<uint32_t>& ids, std::vector<uint32_t>& present)
     }
     const uint32_t maxID = *std::max_element(ids.begin(), ids.end());
     if (static_cast<uint64_t>(maxID) <= 2 * static_cast<uint64_t>(ids.size())) {
+        RequireMemory((static_cast<double>(maxID) + 1) * sizeof(uint32_t));
         std::vector<uint32_t> number(static_cast<std::size_t>(maxID) + 1, 0);
-        for (uint32_t id : ids) {
-            number[id] = 1;
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            PollInterruptAt(i);
+            number[ids[i]] = 1;
         }
         for (std::size_t id = 0; id < number.size(); ++id) {
+            PollInterruptAt(id);
             if (number[id] != 0) {
                 present.push_back(static_cast<uint32_t>(id));
                 number[id] = static_cast<uint32_t>(present.size());
             }
         }
-        for (uint32_t& id : ids) {
-            id = number[id];
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            PollInterruptAt(i);
+            ids[i] = number[ids[i]];
         }
         return;
     }
     const std::size_t count = ids.size();
+    RequireMemory(static_cast<double>(count) * 2 * sizeof(uint64_t));  // the keys and the sort's buffer
     std::vector<uint64_t> keys(count);
     for (std::size_t i = 0; i < count; ++i) {
+        PollInterruptAt(i);
         keys[i] = static_cast<uint64_t>(ids[i]) << 32 | i;
     }
     RadixSortHighBits(keys, 32);
     for (std::size_t k = 0; k < count; ++k) {
+        PollInterruptAt(k);
         const uint32_t id = static_cast<uint32_t>(keys[k] >> 32);
         if (present.empty() || present.back() != id) {
             present.push_back(id);

@@ -121,8 +121,10 @@ std::vector<double> ElementValues(const mxArray* array)
 {
     const std::size_t count = mxGetNumberOfElements(array);
     if (!mxIsSparse(array)) {
+        RequireMemory(static_cast<double>(count) * sizeof(double));  // eight times a one-byte array
         std::vector<double> values(count);
         for (std::size_t i = 0; i < count; ++i) {
+            PollInterruptAt(i);
             values[i] = FullElement(array, i);
         }
         return values;

@@ -2,6 +2,7 @@
 // the behaviour the commands rely on, these functions give that behaviour, for every plug-in alike.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -72,6 +73,22 @@ inline void PollInterruptAt(std::size_t i)
 {
     if ((i & 0xFFFFu) == 0) {
         CheckForInterrupt();
+    }
+}
+
+// Calls step(i) for i = 0 .. count - 1 in order, testing for Ctrl-C before every block of 2^16
+// steps: for passes over the rows whose steps are a few instructions each, where even a test per
+// step would cost the pass, and whose inner loop stays as plain as without the test.
+template <typename Step>
+void ForEachIndex(std::size_t count, Step step)
+{
+    constexpr std::size_t Block = std::size_t(1) << 16;
+    for (std::size_t begin = 0; begin < count; begin += Block) {
+        CheckForInterrupt();
+        const std::size_t end = std::min(count, begin + Block);
+        for (std::size_t i = begin; i < end; ++i) {
+            step(i);
+        }
     }
 }
 

@@ -166,14 +166,16 @@ TMemoryRoom ReadMemoryRoom(const TMemorySources& sources)
     return room;
 }
 
-void RequireMemory(double bytes)
+bool FitsInMemoryBudget(double bytes)
 {
     // A request this small cannot be what ends a process; it is not worth the reading.
     constexpr double SmallRequest = 4.0 * 1024 * 1024;
-    if (bytes < SmallRequest) {
-        return;
-    }
-    if (!(bytes <= ReadMemoryRoom().Least())) {
+    return bytes < SmallRequest || bytes <= ReadMemoryRoom().Least();
+}
+
+void RequireMemory(double bytes)
+{
+    if (!FitsInMemoryBudget(bytes)) {
         throw std::bad_alloc();
     }
 }

@@ -41,6 +41,10 @@ TMemoryRoom ReadMemoryRoom(const TMemorySources& sources = TMemorySources());
 // budget. Call it before the allocation: once the pages are touched it is too late.
 void RequireMemory(double bytes);
 
+// True when about bytes more fit in the budget, that is when RequireMemory(bytes) would let them
+// through: for a choice between a table that is fast and a search that needs no more memory.
+bool FitsInMemoryBudget(double bytes);
+
 // What the host needs for each array it makes, beside the array's data (Octave: about 200 bytes
 // for a small matrix in a cell).
 constexpr double HostArrayBytes = 256;

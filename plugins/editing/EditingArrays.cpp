@@ -6,16 +6,6 @@
 #include "Conversions.h"
 #include "HostAdapter.h"
 
-bool FitsInMemoryBudget(double bytes)
-{
-    try {
-        RequireMemory(bytes);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    return true;
-}
-
 uint32_t EditingNodeID(double value)
 {
     return LowBits32(RoundHalfUp(value));

@@ -13,26 +13,6 @@
 #include "HostAdapter.h"
 #include "PluginFrame.h"
 
-// Calls step(i) for i = 0 .. count - 1 in order, testing for Ctrl-C before every block of 2^16
-// steps: for passes over the rows whose steps are a few instructions each, where even a test per
-// step would cost the pass, and whose inner loop stays as plain as without the test.
-template <typename Step>
-void ForEachIndex(std::size_t count, Step step)
-{
-    constexpr std::size_t Block = std::size_t(1) << 16;
-    for (std::size_t begin = 0; begin < count; begin += Block) {
-        CheckForInterrupt();
-        const std::size_t end = std::min(count, begin + Block);
-        for (std::size_t i = begin; i < end; ++i) {
-            step(i);
-        }
-    }
-}
-
-// True when about bytes more fit in the memory budget, that is when RequireMemory(bytes) would let
-// them through: for a choice between a table that is fast and a search that needs no more memory.
-bool FitsInMemoryBudget(double bytes);
-
 // The ID of one value as the editing commands convert it: floor(x + 0.5), truncated to 64 bits,
 // of which the low 32 bits are kept (NaN and infinities give 0, -1 gives 4294967295).
 uint32_t EditingNodeID(double value);

@@ -1,9 +1,5 @@
 % nwBernoulliNet: random directed graph with a link probability.
 
-%!shared here
-%! % this folder's helper nwtest_seeded_call gives the C library's draws of a call
-%! here = fullfile(fileparts(fileparts(which('nwNewNetwork'))), 'tests', 'editing');
-%! addpath(here);
 
 %!function all_pairs = complete(n)
 %! % Every ordered pair of distinct nodes 1..n, by source, then target, weight 1.

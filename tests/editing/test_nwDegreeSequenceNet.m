@@ -1,9 +1,5 @@
 % nwDegreeSequenceNet: random graph from a degree distribution, undirected or directed.
 
-%!shared here
-%! % this folder's helper nwtest_seeded_call gives the C library's draws of a call
-%! here = fullfile(fileparts(fileparts(which('nwNewNetwork'))), 'tests', 'editing');
-%! addpath(here);
 
 %!function check_undirected(G, degrees)
 %! % No self-loops, no repeats, every link listed both ways, at most each node's degree.
