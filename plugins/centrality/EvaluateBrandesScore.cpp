@@ -16,6 +16,12 @@
 //
 // Cost: O(M + N) to load the M rows; O(N + L) memory for the L distinct links; then per source
 // O(N_r + L_r) over the N_r nodes and L_r links it reaches, O(N (N + L)) at worst in all.
+//
+// A search polls for Ctrl-C after about every 2^14 nodes and list entries that it takes from the
+// queue or the stack, between two nodes, so that its innermost loops stay as they were. Before
+// anything is allocated, the working storage, the scores and the host's copy of the result are
+// charged to the memory budget.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -36,6 +42,8 @@ bool ShowProgress = false;
 namespace {
 
 constexpr uint32_t Unreached = 0xFFFFFFFFu;
+// A search polls for Ctrl-C after about this many nodes and list entries.
+constexpr uint64_t StepsPerPoll = uint64_t(1) << 14;
 
 // The working storage of the searches, per node ID (slot 0 unused). Between two searches every
 // node holds Distance Unreached, Paths 0, Dependency 0 and no predecessors.
@@ -86,33 +94,43 @@ struct TSearchState {
         std::size_t tail = 0;
         order[tail++] = s;
         while (head < tail) {
-            const uint32_t v = order[head++];
-            const uint32_t next = distance[v] + 1;
-            const double pathsV = paths[v];
-            for (std::size_t k = listStart[v - 1]; k < listStart[v]; ++k) {
-                const uint32_t w = neighbours[k];
-                if (distance[w] == Unreached) {
-                    order[tail++] = w;
-                    distance[w] = next;
-                }
-                if (distance[w] == next) {
-                    paths[w] += pathsV;
-                    preds[predStart[w] + predCount[w]++] = v;
+            uint64_t steps = 0;
+            while (head < tail && steps < StepsPerPoll) {
+                const uint32_t v = order[head++];
+                steps += listStart[v] - listStart[v - 1] + 1;
+                const uint32_t next = distance[v] + 1;
+                const double pathsV = paths[v];
+                for (std::size_t k = listStart[v - 1]; k < listStart[v]; ++k) {
+                    const uint32_t w = neighbours[k];
+                    if (distance[w] == Unreached) {
+                        order[tail++] = w;
+                        distance[w] = next;
+                    }
+                    if (distance[w] == next) {
+                        paths[w] += pathsV;
+                        preds[predStart[w] + predCount[w]++] = v;
+                    }
                 }
             }
+            PollInterrupt(steps);
         }
-        for (std::size_t i = tail; i-- > 0;) {
-            const uint32_t w = order[i];
-            const double share = dependency[w] + 1;
-            const double pathsW = paths[w];
-            const uint32_t* before = preds + predStart[w];
-            for (uint32_t k = 0; k < predCount[w]; ++k) {
-                const uint32_t v = before[k];
-                dependency[v] += share * (paths[v] / pathsW);
+        for (std::size_t i = tail; i > 0;) {
+            uint64_t steps = 0;
+            while (i > 0 && steps < StepsPerPoll) {
+                const uint32_t w = order[--i];
+                steps += predCount[w] + 1;
+                const double share = dependency[w] + 1;
+                const double pathsW = paths[w];
+                const uint32_t* before = preds + predStart[w];
+                for (uint32_t k = 0; k < predCount[w]; ++k) {
+                    const uint32_t v = before[k];
+                    dependency[v] += share * (paths[v] / pathsW);
+                }
+                if (w != s) {
+                    scores[w] += dependency[w];
+                }
             }
-            if (w != s) {
-                scores[w] += dependency[w];
-            }
+            PollInterrupt(steps);
         }
         for (std::size_t i = 0; i < tail; ++i) {
             const uint32_t w = order[i];
@@ -131,10 +149,16 @@ void DisplayProgressUpdate(unsigned current, unsigned total)
     ReportProgress(current, total, ShowProgress);
 }
 
-extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+void ForgetState()
 {
     Graph.Clear();
     std::vector<double>().swap(Betweeness);
+    pInputGraph = nullptr;
+}
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    ForgetState();
     if (nrhs < 2 || nrhs > 3) {
         mexErrMsgTxt("Two or three input arguments required.");
     }
@@ -157,15 +181,28 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray* prhs[])
     NumberOfLinksInGraph = Graph.LinkCount;
 }
 
-extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
+extern "C" void PerformCalculations(int nlhs, mxArray*[], int, const mxArray*[])
 {
     const uint32_t n = NumberOfNodes;
+    // Held to the end: the scores. Beside them, while the searches run, their working storage;
+    // then, in its place, the result's B (and NodeIDs). A large graph must fail before any of
+    // them is touched.
+    std::size_t entries = 0;
+    for (const std::vector<uint32_t>& list : Graph.NodeLinks) {
+        entries += list.size();
+    }
+    const double slots = static_cast<double>(n) + 2;
+    const double searching = slots * (2 * sizeof(std::size_t) + 3 * sizeof(uint32_t) + 2 * sizeof(double)) +
+                             2.0 * static_cast<double>(entries) * sizeof(uint32_t);
+    const double result = (nlhs > 1 ? 2.0 : 1.0) * static_cast<double>(n) * sizeof(double);
+    RequireMemory(slots * sizeof(double) + std::max(searching, result));
     Betweeness.assign(static_cast<std::size_t>(n) + 1, 0.0);
     TSearchState search(Graph.NodeLinks);
     if (ShowProgress) {
         DisplayProgressUpdate(0, 0);
     }
     for (uint32_t s = 1; s <= n; ++s) {
+        PollInterruptAt(s);
         if (!Graph.NodeLinks[s - 1].empty()) {
             search.Accumulate(s, Betweeness.data());
         }
@@ -192,6 +229,5 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         }
         SetOutput(nlhs, plhs, 1, ids);
     }
-    std::vector<double>().swap(Betweeness);
-    Graph.Clear();
+    ForgetState();
 }

@@ -14,6 +14,11 @@
 //
 // Cost: O(M + N) to load the M rows and O(N + L) to pack and reverse the L distinct links; then
 // O(N + L) per iteration.
+//
+// An iteration polls for Ctrl-C between blocks of about 2^14 nodes and list entries. Before
+// anything is allocated, the scores, the packed lists, the lengths of every iteration and the
+// host's copies of them in the result are charged to the memory budget.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -24,6 +29,7 @@
 #include "HostAdapter.h"
 #include "PackedLists.h"
 #include "PluginFrame.h"
+#include "SweepBlocks.h"
 #include "TStaticGraph.h"
 
 uint32_t NumberOfIterations = 50;
@@ -37,9 +43,51 @@ bool ShowProgress = false;
 // Per iteration: (authority length / N, hub length / N), before scaling.
 std::vector<std::pair<double, double>> AverageScore;
 
+namespace {
+
+// One block of an iteration: sets next[v] to (authority, hub score) from the scores w of the last
+// iteration for the nodes first..last, and adds their squares to sumA and sumH, in node order.
+// Kept out of line, with the sums in locals, so that they stay in registers while the iteration
+// polls for Ctrl-C between blocks.
+__attribute__((noinline)) void IterateBlock(const TPackedLists& sources, const TPackedLists& targets,
+                                            const std::pair<double, double>* w, std::pair<double, double>* next,
+                                            uint32_t first, uint32_t last, double& sumA, double& sumH)
+{
+    const std::size_t* sourceStart = sources.Offsets.data();
+    const uint32_t* sourceIds = sources.Targets.data();
+    const std::size_t* targetStart = targets.Offsets.data();
+    const uint32_t* targetIds = targets.Targets.data();
+    double squaresA = sumA;
+    double squaresH = sumH;
+    for (uint32_t v = first; v <= last; ++v) {
+        double a = 0.0;
+        for (std::size_t k = sourceStart[v - 1]; k < sourceStart[v]; ++k) {
+            a += w[sourceIds[k]].second;
+        }
+        double h = 0.0;
+        for (std::size_t k = targetStart[v - 1]; k < targetStart[v]; ++k) {
+            h += w[targetIds[k]].first;
+        }
+        next[v] = {a, h};
+        squaresA += a * a;
+        squaresH += h * h;
+    }
+    sumA = squaresA;
+    sumH = squaresH;
+}
+
+}  // namespace
+
 void DisplayProgressUpdate(unsigned current, unsigned total)
 {
     ReportProgress(current, total, ShowProgress);
+}
+
+void ForgetState()
+{
+    std::vector<std::pair<double, double>>().swap(AverageScore);
+    std::vector<std::pair<double, double>>().swap(Weights);
+    GraphDirect.reset();
 }
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
@@ -62,8 +110,7 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
 
 extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    Weights.clear();
-    AverageScore.clear();
+    ForgetState();
     GraphDirect = std::make_unique<TStaticGraph>();
     const EDirection direction = ArgGiven(nrhs, prhs, 2) ? TBasicGraph::GetDirection(prhs[2]) : dirDirect;
     GraphDirect->SetDir(direction, false);
@@ -75,19 +122,29 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
     const uint32_t n = NumberOfNodes;
     const std::size_t slots = static_cast<std::size_t>(n) + 1;
-    // The lengths of every iteration, here and in "Average": a large count must fail before they
-    // are touched.
-    RequireMemory(static_cast<double>(NumberOfIterations) * 2 * sizeof(std::pair<double, double>));
+    std::size_t entries = 0;
+    for (const std::vector<uint32_t>& list : GraphDirect->NodeLinks) {
+        entries += list.size();
+    }
+    // Held to the end: the scores and the lengths of every iteration. Beside them, while the
+    // iterations run, the next scores and the lists packed both ways; then, in their place, the
+    // result's "Average", "NodeID", "Authority" and "Hub". A large graph or iteration count must
+    // fail before any of them is touched.
+    const double pairBytes = sizeof(std::pair<double, double>);
+    const double held = (static_cast<double>(slots) + NumberOfIterations) * pairBytes;
+    const double packed = static_cast<double>(slots) * sizeof(std::size_t) + static_cast<double>(entries) * sizeof(uint32_t);
+    const double iterating = static_cast<double>(slots) * pairBytes + 2 * packed;
+    const double result = (2.0 * NumberOfIterations + 3.0 * n) * sizeof(double);
+    RequireMemory(held + std::max(iterating, result));
     Weights.assign(slots, {1.0, 1.0});
     AverageScore.assign(NumberOfIterations, {1.0, 1.0});
     std::vector<std::pair<double, double>> next(slots, {1.0, 1.0});
 
     const TPackedLists targets(GraphDirect->NodeLinks);
     const TPackedLists sources = targets.Reversed();
-    const std::size_t* targetStart = targets.Offsets.data();
-    const uint32_t* targetIds = targets.Targets.data();
-    const std::size_t* sourceStart = sources.Offsets.data();
-    const uint32_t* sourceIds = sources.Targets.data();
+    const std::vector<TSweepBlock> blocks = SweepBlocks(n, [&](uint32_t v) {
+        return sources.Length(v) + targets.Length(v);
+    });
 
     if (ShowProgress) {
         DisplayProgressUpdate(0, 0);
@@ -96,28 +153,21 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         if (ShowProgress) {
             DisplayProgressUpdate(i, NumberOfIterations);
         }
-        const std::pair<double, double>* w = Weights.data();
         double sumA = 0.0;
         double sumH = 0.0;
-        for (uint32_t v = 1; v <= n; ++v) {
-            double a = 0.0;
-            for (std::size_t k = sourceStart[v - 1]; k < sourceStart[v]; ++k) {
-                a += w[sourceIds[k]].second;
-            }
-            double h = 0.0;
-            for (std::size_t k = targetStart[v - 1]; k < targetStart[v]; ++k) {
-                h += w[targetIds[k]].first;
-            }
-            next[v] = {a, h};
-            sumA += a * a;
-            sumH += h * h;
+        uint32_t first = 1;
+        for (const TSweepBlock& block : blocks) {
+            IterateBlock(sources, targets, Weights.data(), next.data(), first, block.LastNode, sumA, sumH);
+            first = block.LastNode + 1;
+            PollInterrupt(block.Steps);
         }
         Weights.swap(next);  // next keeps the older scores, all overwritten before they are read
         const double lengthA = std::sqrt(sumA);
         const double lengthH = std::sqrt(sumH);
+        std::pair<double, double>* scaled = Weights.data();
         for (uint32_t v = 1; v <= n; ++v) {
-            Weights[v].first /= lengthA;
-            Weights[v].second /= lengthH;
+            scaled[v].first /= lengthA;
+            scaled[v].second /= lengthH;
         }
         AverageScore[i] = {lengthA / static_cast<double>(n), lengthH / static_cast<double>(n)};
     }
@@ -154,7 +204,5 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     mxSetField(result, 0, "Authority", authority);
     mxSetField(result, 0, "Hub", hub);
     SetOutput(nlhs, plhs, 0, result);
-    std::vector<std::pair<double, double>>().swap(AverageScore);
-    std::vector<std::pair<double, double>>().swap(Weights);
-    GraphDirect.reset();
+    ForgetState();
 }

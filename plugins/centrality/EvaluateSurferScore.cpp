@@ -12,6 +12,10 @@
 // node's share score / outdeg is kept beside its score and renewed whenever the score changes, so
 // that a sweep divides once per node instead of once per link; the shares are the same single
 // precision quotients, so the scores are the same too.
+//
+// A sweep polls for Ctrl-C between blocks of about 2^14 nodes and list entries. Before anything
+// is allocated, the per-node and per-sweep vectors and the host's copies of them in the result
+// are charged to the memory budget together.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -19,6 +23,7 @@
 #include "Conversions.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
+#include "SweepBlocks.h"
 #include "TStaticGraph.h"
 
 TStaticGraph Graph;
@@ -38,12 +43,17 @@ void DisplayProgressUpdate(unsigned current, unsigned total)
     ReportProgress(current, total, ShowProgress);
 }
 
-extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+void ForgetState()
 {
     Graph.Clear();
-    PageRank.clear();
-    AverageScore.clear();
-    ScoreShare.clear();
+    std::vector<std::pair<uint32_t, float>>().swap(PageRank);
+    std::vector<float>().swap(AverageScore);
+    std::vector<float>().swap(ScoreShare);
+}
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    ForgetState();
     if (nrhs < 1 || nrhs > 5) {
         mexErrMsgTxt("One to five input arguments allowed.");
     }
@@ -75,41 +85,56 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
-    PageRank.assign(static_cast<std::size_t>(NumberOfNodes) + 1, {0u, 0.0f});
+    const uint32_t n = NumberOfNodes;
+    const std::size_t slots = static_cast<std::size_t>(n) + 1;
+    // The scores, shares and means, and beside them the result's "NodeID", "PageRank" and
+    // "Average" in double: a large graph or sweep count must fail before any of them is touched.
+    RequireMemory(static_cast<double>(slots) * (sizeof(std::pair<uint32_t, float>) + sizeof(float)) +
+                  static_cast<double>(NumberOfIterations) * sizeof(float) +
+                  (2.0 * static_cast<double>(n) + NumberOfIterations) * sizeof(double));
+    PageRank.assign(slots, {0u, 0.0f});
     if (ShowProgress) {
         Disp("Pre-allocating memmory and computing node degrees. Should take few seconds.");
     }
-    for (uint32_t v = 1; v <= NumberOfNodes; ++v) {
-        for (uint32_t p : Graph.NodeLinks[v - 1]) {
+    for (uint32_t v = 1; v <= n; ++v) {
+        const std::vector<uint32_t>& inLinks = Graph.NodeLinks[v - 1];
+        for (uint32_t p : inLinks) {
             ++PageRank[p].first;
         }
+        PollInterrupt(inLinks.size() + 1);
     }
-    ScoreShare.assign(PageRank.size(), 0.0f);
+    ScoreShare.assign(slots, 0.0f);
     AverageScore.assign(NumberOfIterations, 0.0f);
     if (ShowProgress) {
         DisplayProgressUpdate(0, 0);
     }
     const float d = DampingFactor;
+    const std::vector<uint32_t>* lists = Graph.NodeLinks.data();
+    std::pair<uint32_t, float>* rank = PageRank.data();
+    float* share = ScoreShare.data();
+    const std::vector<TSweepBlock> blocks = SweepBlocks(n, [lists](uint32_t v) { return lists[v - 1].size(); });
     for (uint32_t j = 0; j < NumberOfIterations; ++j) {
         if (ShowProgress) {
             DisplayProgressUpdate(j, NumberOfIterations);
         }
         float total = 0.0f;
-        for (uint32_t v = 1; v <= NumberOfNodes; ++v) {
-            float sum = 0.0f;
-            const std::vector<uint32_t>& inLinks = Graph.NodeLinks[v - 1];
-            for (uint32_t p : inLinks) {
-                sum += ScoreShare[p];
+        uint32_t v = 1;
+        for (const TSweepBlock& block : blocks) {
+            for (; v <= block.LastNode; ++v) {
+                float sum = 0.0f;
+                for (uint32_t p : lists[v - 1]) {
+                    sum += share[p];
+                }
+                const float score = (1.0f - d) * sum + d;
+                rank[v].second = score;
+                if (rank[v].first != 0) {
+                    share[v] = score / static_cast<float>(rank[v].first);
+                }
+                total += score;
             }
-            PollInterrupt(inLinks.size() + 1);
-            const float score = (1.0f - d) * sum + d;
-            PageRank[v].second = score;
-            if (PageRank[v].first != 0) {
-                ScoreShare[v] = score / static_cast<float>(PageRank[v].first);
-            }
-            total += score;
+            PollInterrupt(block.Steps);
         }
-        AverageScore[j] = total / static_cast<float>(NumberOfNodes);
+        AverageScore[j] = total / static_cast<float>(n);
     }
     if (ShowProgress) {
         DisplayProgressUpdate(NumberOfIterations, NumberOfIterations);
@@ -138,9 +163,6 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     mxSetField(result, 0, "Average", average);
     mxSetField(result, 0, "NodeID", nodeIds);
     mxSetField(result, 0, "PageRank", scores);
-    std::vector<float>().swap(AverageScore);
-    Graph.Clear();
-    std::vector<std::pair<uint32_t, float>>().swap(PageRank);
-    std::vector<float>().swap(ScoreShare);
+    ForgetState();
     SetOutput(nlhs, plhs, 0, result);
 }

@@ -144,3 +144,37 @@
 %!   expected = nwtest_oracle('betweenness', name{1}, 'both');
 %!   assert(nwBrandesScore(N, 'both'), 2 * expected(:), -1e-9);
 %! end
+
+%!test  # node 3e7 needs 1.5 GiB of working storage: the memory error, under an address-space cap and in a 2 GiB memory cgroup, and the session goes on
+%! lines = {
+%!   'try, nwBrandesScore(nwtest_graph([1 2; 2 3e7]), ''direct''); disp(''no error''); catch err, disp(err.message); end'
+%!   'printf(''after %g %g %g\n'', nwBrandesScore(nwtest_graph([1 2; 2 3]), ''direct''));'
+%! };
+%! outputs = {};
+%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))       % ASan's address space has no cap
+%!   [status, outputs{end + 1}] = nwtest_child(lines, 'AddressCap', 3 * 2^30);
+%!   assert(status == 0, '%s', outputs{end});
+%! end
+%! try                                                      % only the cgroup's limit binds here
+%!   [status, outputs{end + 1}] = nwtest_child(lines, 'Cgroup', 2 * 2^30, 'AddressCap', 64 * 2^30);
+%!   assert(status == 0, '%s', outputs{end});
+%! catch err
+%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
+%!     rethrow(err);
+%!   end
+%!   printf('skipped the memory cgroup part: %s\n', err.message);
+%! end
+%! for k = 1:numel(outputs)
+%!   assert(~isempty(strfind(outputs{k}, 'nwBrandesScore: Not enough memory to complete the command.')), '%s', outputs{k});
+%!   assert(~isempty(strfind(outputs{k}, 'after 0 1 0')), '%s', outputs{k});
+%! end
+
+%!test  # Ctrl-C stops the searches on 10^5 nodes and 10^6 links at once, and the next calls are right
+%! after = nwtest_interrupt({
+%!   'rand(''seed'', 7);'
+%!   'G = nwtest_graph(floor(rand(1e6, 2) * 1e5) + 1);'
+%! }, 'nwBrandesScore(G, ''direct'')', {
+%!   'printf(''%g '', nwBrandesScore(nwtest_graph([1 2; 2 4; 1 3; 3 4]), ''direct''));'
+%!   'printf(''%g '', nwBrandesScore(nwtest_graph([1 2; 1 3; 1 4; 1 5]), ''both''));'
+%! });
+%! assert(strtrim(after), '0 0.5 0.5 0 12 0 0 0 0');

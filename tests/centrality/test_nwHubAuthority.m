@@ -163,3 +163,56 @@
 %! expected = nwtest_oracle('hits', 'random_directed', 'direct');
 %! assert(S.Authority, expected.authority(:), 1e-8);
 %! assert(S.Hub, expected.hub(:), 1e-8);
+
+%!function check_after(output, after)
+%! assert(~isempty(strfind(output, 'nwHubAuthority: Not enough memory to complete the command.')), '%s', output);
+%! assert(~isempty(strfind(output, after)), '%s', output);
+%!endfunction
+
+%!test  # what cannot fit beside the host's copy gives the memory error, under an address-space cap and in a 2 GiB memory cgroup, and the session goes on
+%! % 2^31 - 1 iterations: 64 GiB of lengths and "Average"; node 3e7: 1.4 GiB of scores and lists
+%! lines = {
+%!   'G = nwtest_graph([1 2]);'
+%!   'try, nwHubAuthority(G, 2^31 - 1); disp(''no error''); catch err, disp(err.message); end'
+%!   'try, nwHubAuthority(nwtest_graph([1 2; 2 3e7]), 1); disp(''no error''); catch err, disp(err.message); end'
+%!   'S = nwHubAuthority(G, 1); printf(''after %g %g %g %g %g %g\n'', S.Authority, S.Hub, S.Average);'
+%! };
+%! after = 'after 0 1 1 0 0.5 0.5';
+%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))       % ASan's address space has no cap
+%!   [status, output] = nwtest_child(lines, 'AddressCap', 3 * 2^30);
+%!   assert(status == 0, '%s', output);
+%!   assert(numel(strfind(output, 'nwHubAuthority: Not enough memory to complete the command.')), 2, output);
+%!   check_after(output, after);
+%! end
+%! try                                                      % only the cgroup's limit binds here
+%!   [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30, 'AddressCap', 64 * 2^30);
+%! catch err
+%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
+%!     rethrow(err);
+%!   end
+%!   printf('skipped the memory cgroup part: %s\n', err.message);
+%!   return;
+%! end
+%! assert(status == 0, '%s', output);
+%! assert(numel(strfind(output, 'nwHubAuthority: Not enough memory to complete the command.')), 2, output);
+%! check_after(output, after);
+
+%!test  # Ctrl-C stops 2 * 10^7 iterations on a 3,000-node ring at once, frees what the call held, and the next call is right
+%! after = nwtest_interrupt({
+%!   'G = nwtest_graph([(1:3000)'' [2:3000 1]'']);'
+%!   'nwHubAuthority(G, 1);'
+%!   'rss = @() str2double(regexp(fileread(''/proc/self/status''), ''VmRSS:\s*(\d+)'', ''tokens'', ''once''));'
+%!   'before = rss();'
+%! }, 'nwHubAuthority(G, 2e7)', {
+%!   'printf(''grown %d\n'', rss() - before);'             % the 320 MB of lengths are freed at once
+%!   'S = nwHubAuthority(nwtest_graph([1 2]), 1); printf(''%g %g %g %g %g %g\n'', S.Authority, S.Hub, S.Average);'
+%!   'S = nwHubAuthority(G, 3); printf(''%.17g\n'', S.Average, S.Authority(1:3), S.Hub(1:3));'
+%! });
+%! lines = strtrim(strsplit(strtrim(after), "\n"));
+%! assert(lines{2}, '0 1 1 0 0.5 0.5');
+%! expected = nwHubAuthority(nwtest_graph([(1:3000)' [2:3000 1]']), 3);
+%! assert(lines(3:end), strtrim(cellstr(num2str([expected.Average(:); expected.Authority(1:3); expected.Hub(1:3)], '%.17g')))');
+%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))       % ASan keeps freed memory in quarantine
+%!   grown = sscanf(lines{1}, 'grown %d');
+%!   assert(grown < 100 * 1024, '%s', after);
+%! end

@@ -162,3 +162,76 @@
 %! for d = {'direct', 'inverse', 'both'}
 %!   assert(nwSurferScore(G, 6, 0.2, d{1}), reference_pagerank(rows, 6, 0.2, d{1}));
 %! end
+
+%!test  # failed calls, one of them mid-run, leave nothing that changes a later result
+%! big = nwtest_graph([1 2; 2 3; 3 1; 3 4; 5 1; 6 6; 2 7]);
+%! expected = nwSurferScore(G, 9);
+%! nwSurferScore(big, 9, 0.3, 'both');
+%! nwtest_error(@() nwSurferScore(big, 9, 0.15, 'sideways'));
+%! nwtest_error(@() nwSurferScore(5, 9));
+%! nwtest_error(@() nwSurferScore(big, -1));
+%! dir = tempname(); mkdir(dir);
+%! fid = fopen(fullfile(dir, 'toc.m'), 'w');
+%! fprintf(fid, 'function t = toc()\n  error(''stopwatch failed'');\nend\n');
+%! fclose(fid);
+%! addpath(dir);
+%! unwind_protect
+%!   assert(nwtest_error(@() nwSurferScore(big, 9, 0.3, 'both', 1)), 'stopwatch failed');
+%! unwind_protect_cleanup
+%!   rmpath(dir);
+%!   confirm_recursive_rmdir(false, 'local');
+%!   rmdir(dir, 's');
+%! end_unwind_protect
+%! assert(nwSurferScore(G, 9), expected);
+
+%!function check_after(output, after)
+%! assert(~isempty(strfind(output, 'nwSurferScore: Not enough memory to complete the command.')), '%s', output);
+%! assert(~isempty(strfind(output, after)), '%s', output);
+%!endfunction
+
+%!test  # 2^31 - 1 sweeps need 24 GiB for the means and "Average": the memory error, under an address-space cap and in a 2 GiB memory cgroup, and the session goes on
+%! d = single(0.15);
+%! after = sprintf('after %.9g %.9g', double([d; (1 - d) * d + d]));
+%! lines = {
+%!   'G = nwtest_graph([1 2]);'
+%!   'try, nwSurferScore(G, 2^31 - 1); disp(''no error''); catch err, disp(err.message); end'
+%!   'S = nwSurferScore(G, 1); printf(''after %.9g %.9g\n'', S.PageRank);'
+%! };
+%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))       % ASan's address space has no cap
+%!   [status, output] = nwtest_child(lines, 'AddressCap', 3 * 2^30);
+%!   assert(status == 0, '%s', output);
+%!   check_after(output, after);
+%! end
+%! try                                                      % only the cgroup's limit binds here
+%!   [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30, 'AddressCap', 64 * 2^30);
+%! catch err
+%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
+%!     rethrow(err);
+%!   end
+%!   printf('skipped the memory cgroup part: %s\n', err.message);
+%!   return;
+%! end
+%! assert(status == 0, '%s', output);
+%! check_after(output, after);
+
+%!test  # Ctrl-C stops 10^8 sweeps of a 3,000-node ring at once, frees what the call held, and the next call is right
+%! after = nwtest_interrupt({
+%!   'G = nwtest_graph([(1:3000)'' [2:3000 1]'']);'
+%!   'nwSurferScore(G, 1);'
+%!   'rss = @() str2double(regexp(fileread(''/proc/self/status''), ''VmRSS:\s*(\d+)'', ''tokens'', ''once''));'
+%!   'before = rss();'
+%! }, 'nwSurferScore(G, 1e8)', {
+%!   'printf(''grown %d\n'', rss() - before);'             % the 400 MB of means are freed at once
+%!   'S = nwSurferScore(nwtest_graph([1 2]), 1); printf(''%.9g %.9g\n'', S.PageRank);'
+%!   'S = nwSurferScore(G, 2); printf(''%.9g\n'', S.Average);'
+%! });
+%! d = single(0.15);
+%! lines = strtrim(strsplit(strtrim(after), "\n"));
+%! assert(lines{2}, sprintf('%.9g %.9g', double([d; (1 - d) * d + d])));
+%! expected = nwSurferScore(nwtest_graph([(1:3000)' [2:3000 1]']), 2);
+%! assert(lines{3}, sprintf('%.9g', expected.Average(1)));
+%! assert(lines{4}, sprintf('%.9g', expected.Average(2)));
+%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))       % ASan keeps freed memory in quarantine
+%!   grown = sscanf(lines{1}, 'grown %d');
+%!   assert(grown < 100 * 1024, '%s', after);
+%! end
