@@ -50,7 +50,7 @@ mxArray* DeepCopy(const mxArray* array);
 // Leaves the command as the host's own interrupt when the user has pressed Ctrl-C: the prompt
 // comes back, a script stops as at Ctrl-C, and try/catch does not catch it. The exception unwinds
 // the command's C++ frames and passes through the frame untouched. Costs one test of a flag.
-void CheckForInterrupt();
+__attribute__((cold)) void CheckForInterrupt();
 
 // Steps counted since the last interrupt test; PollInterrupt's state.
 extern uint64_t UnpolledSteps;
@@ -61,7 +61,7 @@ inline void PollInterrupt(uint64_t steps = 1)
 {
     constexpr uint64_t StepsPerPoll = uint64_t(1) << 14;
     UnpolledSteps += steps;
-    if (UnpolledSteps >= StepsPerPoll) {
+    if (__builtin_expect(UnpolledSteps >= StepsPerPoll, 0)) {
         UnpolledSteps = 0;
         CheckForInterrupt();
     }
@@ -71,7 +71,7 @@ inline void PollInterrupt(uint64_t steps = 1)
 // less than a shared step count where each step is only a few instructions.
 inline void PollInterruptAt(std::size_t i)
 {
-    if ((i & 0xFFFFu) == 0) {
+    if (__builtin_expect((i & 0xFFFFu) == 0, 0)) {
         CheckForInterrupt();
     }
 }
