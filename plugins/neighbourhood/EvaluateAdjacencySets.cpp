@@ -7,15 +7,22 @@
 // text collector. No neighbour sets are gathered, since none of them would reach an output.
 //
 // Cost: the type check's call-back and one printed line; "Data" is not read.
+#include <string>
+
 #include "MLDebugHelper.h"
 #include "PeerValencyArguments.h"
 #include "PluginFrame.h"
 
 TMLDebugHelper MLDebugHelper;
 
+void ForgetState()
+{
+    std::string().swap(MLDebugHelper.Buffer);
+}
+
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    MLDebugHelper.Buffer.clear();
+    ForgetState();
     ReadPeerValencyArguments(nlhs, nrhs, prhs);  // the direction it gives is not needed
 }
 

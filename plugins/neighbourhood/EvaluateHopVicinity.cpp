@@ -17,7 +17,9 @@
 //
 // Cost: O(M + N) to load the graph; per start node, the links and nodes its search passes, which
 // is O(L) for a hop limit of 1 or 2 but can grow with the number of paths for larger limits; the
-// labels of the listed nodes are reset after each start node.
+// labels of the listed nodes are reset after each start node. The search polls for Ctrl-C as it
+// passes links, and the lists, which can outgrow N each, are charged to the memory budget as they
+// are made, with room for the host's copy of them on return.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -47,6 +49,16 @@ struct TSearchFrame {
     int64_t HopsLeft;
 };
 
+// Appends q to list, checking the memory budget before the list's storage doubles: the list of
+// one start node can outgrow N many times over.
+inline void Append(std::vector<uint32_t>& list, uint32_t q)
+{
+    if (list.size() == list.capacity()) {
+        RequireMemory(2.0 * static_cast<double>(list.capacity()) * sizeof(uint32_t));
+    }
+    list.push_back(q);
+}
+
 }  // namespace
 
 // Appends to list every node that the search from u reaches with hops left (the label it gets),
@@ -66,6 +78,7 @@ void FindNeighbours(uint32_t u, std::vector<int64_t>& labels, std::vector<uint32
         while (next < end && labels[neighbours[next]] >= b) {
             ++next;
         }
+        PollInterrupt(next - frame.Next + 1);
         if (next == end) {
             stack.pop_back();
             continue;
@@ -73,19 +86,24 @@ void FindNeighbours(uint32_t u, std::vector<int64_t>& labels, std::vector<uint32
         const uint32_t q = neighbours[next];
         frame.Next = next + 1;
         labels[q] = b;
-        list.push_back(q);
+        Append(list, q);
         if (b > 0) {
             stack.push_back({q, 0, b - 1});  // invalidates frame
         }
     }
 }
 
-extern "C" void SetInputParameters(int, mxArray*[], int, const mxArray*[])
+void ForgetState()
 {
     Graph.Clear();
     std::vector<uint32_t>().swap(SourceNodeIDs);
     Distance = 0;
-    Result = nullptr;
+    Result = nullptr;  // the host reclaims the arrays of a call that ends early
+}
+
+extern "C" void SetInputParameters(int, mxArray*[], int, const mxArray*[])
+{
+    ForgetState();
 }
 
 extern "C" void PrepareToRun(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
@@ -116,10 +134,20 @@ extern "C" void PrepareToRun(int nlhs, mxArray*[], int nrhs, const mxArray* prhs
     }
 }
 
-extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
+extern "C" void PerformCalculations(int nlhs, mxArray*[], int, const mxArray*[])
 {
     const std::size_t count = SourceNodeIDs.size();
     const uint32_t n = Graph.NodeCount;
+    // Before the host makes C and IDs: they, and the labels, the list and the stack of the search
+    // (whose storage may double); the host copies C and IDs again on return. Each list is then
+    // charged as the host's array that it becomes (the budget keeps room for the host's copy).
+    TResultBudget budget;
+    const double searchBytes = (static_cast<double>(n) + 1) * sizeof(int64_t) + static_cast<double>(n) * sizeof(uint32_t) +
+                               2 * (static_cast<double>(Distance) + 1) * sizeof(TSearchFrame);
+    const double outputBytes = HostArrayBytes + static_cast<double>(count) * sizeof(mxArray*) +
+                               (nlhs > 1 ? HostArrayBytes + static_cast<double>(count) * sizeof(uint32_t) : 0);
+    RequireMemory(searchBytes + 2 * outputBytes);
+    budget.Add(searchBytes, outputBytes);
     Result = mxCreateCellMatrix(1, count);
     std::vector<int64_t> labels(static_cast<std::size_t>(n) + 1, NotReached);
     std::vector<uint32_t> list;
@@ -135,12 +163,15 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         if (Distance > 0) {
             FindNeighbours(x, labels, list, Distance - 1, stack);
         }
+        const double columnBytes = HostArrayBytes + static_cast<double>(list.size()) * sizeof(uint32_t);
+        budget.Add(0, columnBytes);
         mxArray* column = mxCreateNumericMatrix(list.size(), 1, mxUINT32_CLASS, mxREAL);
         std::memcpy(mxGetData(column), list.data(), list.size() * sizeof(uint32_t));
         mxSetCell(Result, k, column);
         for (uint32_t v : list) {
             labels[v] = NotReached;
         }
+        PollInterrupt(list.size() + 1);
         list.clear();
     }
 }
@@ -156,6 +187,5 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         }
         SetOutput(nlhs, plhs, 1, ids);
     }
-    Graph.Clear();
-    std::vector<uint32_t>().swap(SourceNodeIDs);
+    ForgetState();
 }

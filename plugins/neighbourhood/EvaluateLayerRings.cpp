@@ -13,7 +13,11 @@
 // before the next start node, and the search stops at the first empty layer.
 //
 // Cost: O(M + N) to load the graph; per start node, O(N_r + L_r) over the N_r nodes and L_r links
-// within Distance hops, plus the Distance + 1 cells of its result.
+// within Distance hops, plus the Distance + 1 cells of its result. The searches poll for Ctrl-C per
+// node taken from the queue. The cells of every start node and Sizes, whose number follows from
+// NodeIDs (or N) and Distance, are charged to the memory budget before the host is asked for any
+// of them, and the layers as they are made, with room for the host's copy of all on return.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
@@ -59,12 +63,14 @@ void FindNeighbours(TLayers& layers, uint32_t start, int32_t depth, std::vector<
     for (int32_t d = 1; d <= depth; ++d) {
         const std::size_t layerEnd = queue.size();
         for (; head < layerEnd; ++head) {
-            for (uint32_t q : Graph.NodeLinks[queue[head] - 1]) {
+            const std::vector<uint32_t>& neighbours = Graph.NodeLinks[queue[head] - 1];
+            for (uint32_t q : neighbours) {
                 if (!reached[q]) {
                     reached[q] = true;
                     queue.push_back(q);
                 }
             }
+            PollInterrupt(neighbours.size() + 1);
         }
         if (queue.size() == layerEnd) {
             break;  // an empty layer: every later one is empty too
@@ -76,15 +82,20 @@ void FindNeighbours(TLayers& layers, uint32_t start, int32_t depth, std::vector<
     }
 }
 
-extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+void ForgetState()
 {
     Graph.Clear();
     std::vector<uint32_t>().swap(vNodeIDs);
     pInputGraph = nullptr;
     NodeIDs = nullptr;
-    Result = nullptr;
+    Result = nullptr;  // the host reclaims the arrays of a call that ends early
     Distance = 0;
     Direction = -1;
+}
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    ForgetState();
     if (nrhs != 3 && nrhs != 4) {
         mexErrMsgTxt("Four input arguments required.");
     }
@@ -139,25 +150,44 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray* prhs[])
     }
 }
 
-extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
+extern "C" void PerformCalculations(int nlhs, mxArray*[], int, const mxArray*[])
 {
+    const std::size_t cells = static_cast<std::size_t>(Distance) + 1;
+    const double starts = static_cast<double>(vNodeIDs.size());
+    const double n = Graph.NodeCount;
+    // Before the host is asked for any of them: C, with the cell array of Distance + 1 cells and
+    // the layer 0 of every start node, and Sizes; the host copies all of them again on return.
+    // Beside them our marks, and the queue and the layer starts, whose storage may double. The
+    // further layers are charged as the host's arrays that they become (the budget keeps room for
+    // the host's copy of them).
+    const double searchBytes =
+        n / 8 + 2 * ((n + 1) * sizeof(uint32_t) + (std::min(n, static_cast<double>(cells)) + 2) * sizeof(std::size_t));
+    const double startBytes = sizeof(mxArray*) + HostArrayBytes + static_cast<double>(cells) * sizeof(mxArray*) +
+                              HostArrayBytes + sizeof(int32_t);
+    const double sizesBytes = nlhs > 1 ? HostArrayBytes + starts * static_cast<double>(cells) * sizeof(double) : 0;
+    const double outputBytes = HostArrayBytes + starts * startBytes + sizesBytes;
+    RequireMemory(searchBytes + 2 * outputBytes);
+    TResultBudget budget;
+    budget.Add(searchBytes, outputBytes);
     // C takes the shape of NodeIDs; the start nodes of an empty NodeIDs (all nodes) form a column.
     if (NodeIDs == nullptr) {
         Result = mxCreateCellMatrix(vNodeIDs.size(), 1);
     } else {
         Result = mxCreateCellArray(mxGetNumberOfDimensions(NodeIDs), mxGetDimensions(NodeIDs));
     }
-    const std::size_t cells = static_cast<std::size_t>(Distance) + 1;
-    // Every start gets its Distance + 1 cells (an empty array in each) and its row of Sizes.
-    RequireMemory(static_cast<double>(vNodeIDs.size()) * static_cast<double>(cells) * (sizeof(void*) + 2 * sizeof(double)));
     std::vector<bool> reached(static_cast<std::size_t>(Graph.NodeCount) + 1, false);
     TLayers layers;
     for (std::size_t k = 0; k < vNodeIDs.size(); ++k) {
         FindNeighbours(layers, vNodeIDs[k], Distance, reached);
         mxArray* rings = mxCreateCellMatrix(cells, 1);
+        PollInterrupt(cells);
         for (std::size_t j = 0; j + 1 < layers.Starts.size(); ++j) {
             const std::size_t first = layers.Starts[j];
             const std::size_t size = layers.Starts[j + 1] - first;
+            if (j > 0) {
+                const double layerBytes = HostArrayBytes + static_cast<double>(size) * sizeof(int32_t);
+                budget.Add(0, layerBytes);
+            }
             mxArray* layer = mxCreateNumericMatrix(size, 1, mxINT32_CLASS, mxREAL);
             int32_t* values = static_cast<int32_t*>(mxGetData(layer));
             for (std::size_t i = 0; i < size; ++i) {
@@ -191,7 +221,8 @@ static mxArray* CreateSizes()
     for (std::size_t k = 0; k < count; ++k) {
         const mxArray* rings = mxGetCell(Result, k);
         const std::size_t layers = mxGetNumberOfElements(rings);
-        for (std::size_t j = 0; j < layers; ++j) {
+        std::size_t j = 0;
+        for (; j < layers; ++j) {
             const mxArray* layer = mxGetCell(rings, j);
             if (layer == nullptr || mxIsEmpty(layer)) {
                 break;  // the layers from the first empty one on are all empty
@@ -203,17 +234,16 @@ static mxArray* CreateSizes()
                           static_cast<int>(k), static_cast<int>(j), static_cast<int>(index));
             mexWarnMsgTxt(warning);
         }
+        PollInterrupt(j + 1);
     }
     return sizes;
 }
 
 extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
-    Graph.Clear();
-    std::vector<uint32_t>().swap(vNodeIDs);
     SetOutput(nlhs, plhs, 0, Result);
     if (nlhs > 1) {
         SetOutput(nlhs, plhs, 1, CreateSizes());
     }
-    Result = nullptr;
+    ForgetState();
 }

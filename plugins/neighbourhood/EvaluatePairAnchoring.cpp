@@ -10,7 +10,9 @@
 //
 // Both lists are ascending and free of repeats, so one merge pass counts the common entries.
 //
-// Cost: O(M + N) to load the graph, then O(deg u + deg v) per pair.
+// Cost: O(M + N) to load the graph, then O(deg u + deg v) per pair, polling for Ctrl-C as the
+// lists are passed. The count per pair and the copy of the pairs are charged to the memory budget
+// before the host makes them, with the host's copy of each on return.
 #include <cstdint>
 #include <vector>
 
@@ -63,9 +65,13 @@ void DoPerformCalculations(const TStaticGraph& graph, const T* first, const T* s
         const uint32_t v = PairValueToID(static_cast<double>(second[i]));
         if (u == 0 || v == 0 || u > n || v > n) {
             output[i] = 0;
+            PollInterrupt();
             continue;
         }
-        output[i] = CountCommon(graph.NodeLinks[u - 1], graph.NodeLinks[v - 1]);
+        const std::vector<uint32_t>& a = graph.NodeLinks[u - 1];
+        const std::vector<uint32_t>& b = graph.NodeLinks[v - 1];
+        output[i] = CountCommon(a, b);
+        PollInterrupt(a.size() + b.size() + 1);
     }
 }
 
@@ -76,11 +82,16 @@ static void CountPairs(const mxArray* pairs, std::size_t rows, double* output)
     DoPerformCalculations<T>(Graph, values, values + rows, rows, output);
 }
 
-extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+void ForgetState()
 {
     Graph.Clear();
     pNodePairs = nullptr;
-    pEmbeddedTiesCount = nullptr;
+    pEmbeddedTiesCount = nullptr;  // the host reclaims the arrays of a call that ends early
+}
+
+extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
+{
+    ForgetState();
     if (nrhs != 2 && nrhs != 3) {
         mexErrMsgTxt("Two or three input arguments required.");
     }
@@ -94,15 +105,29 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     }
 }
 
-extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
+// The bytes of the data of an array as the host holds it: all its elements, or for a sparse one
+// its stored values with their row indices and its column starts.
+static double ArrayDataBytes(const mxArray* array)
+{
+    if (mxIsSparse(array)) {
+        const double stored = static_cast<double>(mxGetNzmax(array));
+        return stored * (mxGetElementSize(array) + sizeof(mwIndex)) + (static_cast<double>(mxGetN(array)) + 1) * sizeof(mwIndex);
+    }
+    return static_cast<double>(mxGetNumberOfElements(array)) * static_cast<double>(mxGetElementSize(array));
+}
+
+extern "C" void PrepareToRun(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
     const EDirection direction = ArgGiven(nrhs, prhs, 2) ? TBasicGraph::GetDirection(prhs[2]) : dirDirect;
     Graph.SetDir(direction, false);
     Graph.Assign(prhs[0]);
-    // The count per row, and for sparse pairs their full values: a sparse NodePairs may have far
-    // more rows than it holds in memory.
+    // The count per row and, with two outputs, the copy of the pairs, each copied again by the host
+    // on return; for sparse pairs also their full values: a sparse NodePairs may have far more rows
+    // than it holds in memory.
     const double rows = static_cast<double>(mxGetM(pNodePairs));
-    RequireMemory(rows * sizeof(double) * (mxIsSparse(pNodePairs) ? 3 : 1));
+    const double outputBytes = HostArrayBytes + rows * sizeof(double) +
+                               (nlhs > 1 ? HostArrayBytes + ArrayDataBytes(pNodePairs) : 0);
+    RequireMemory((mxIsSparse(pNodePairs) ? 2 * rows * sizeof(double) : 0) + 2 * outputBytes);
     pEmbeddedTiesCount = mxCreateDoubleMatrix(mxGetM(pNodePairs), 1, mxREAL);
 }
 
@@ -137,5 +162,5 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     if (nlhs > 1) {
         SetOutput(nlhs, plhs, 1, mxDuplicateArray(pNodePairs));
     }
-    Graph.Clear();
+    ForgetState();
 }

@@ -14,8 +14,11 @@
 // the order in which they are added does not matter. The grouping is a counting sort over the
 // entry numbers, which adds the node means of each group in ascending ID order.
 //
-// Cost: O(M + R + L log L) time for M rows, the R rows of the degree table and L listed IDs
-// (O(M + R) when the listed nodes are those of "Data"); O(R + L) memory besides the rows' IDs.
+// Cost: O(M + R + L) time for M rows, the R rows of the degree table and L listed IDs, whose
+// sort is a radix sort when they are many; O(R + L) memory besides the rows' IDs. Every loop over
+// the rows, the IDs or the tables polls for Ctrl-C. The tables per ID and per listed node, and the
+// output fields with the host's copy of them, are charged to the memory budget before they are
+// made.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -26,6 +29,8 @@
 #include "HostAdapter.h"
 #include "PeerValencyArguments.h"
 #include "PluginFrame.h"
+#include "PolledLoop.h"
+#include "SortIDs.h"
 #include "TBasicGraph.h"
 
 const mxArray* pInputGraph = nullptr;
@@ -82,12 +87,13 @@ void ReadDegreeTable()
     }
     const std::size_t rows = mxGetM(table);
     const double* values = mxGetPr(table);
+    RequireMemory(static_cast<double>(rows) * 2 * sizeof(uint32_t));
     InNodeDegree.resize(rows);
     OutNodeDegree.resize(rows);
-    for (std::size_t r = 0; r < rows; ++r) {
+    ForEachIndexPolled<std::size_t>(0, rows, [&](std::size_t r) {
         InNodeDegree[r] = LowBits32(RoundHalfUp(values[rows + r]));
         OutNodeDegree[r] = LowBits32(RoundHalfUp(values[2 * rows + r]));
-    }
+    });
     mxDestroyArray(table);
 }
 
@@ -124,12 +130,12 @@ void ForgetState()
     NumberOfLinksInGraph = 0;
     NumberOfNodes = 0;
     MaxDataID = 0;
+    pInputGraph = nullptr;
+    pNodeIDs = nullptr;
 }
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    pInputGraph = nullptr;
-    pNodeIDs = nullptr;
     ForgetState();
     Direction = ReadPeerValencyArguments(nlhs, nrhs, prhs);
     pInputGraph = prhs[0];
@@ -148,24 +154,25 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
     ListedPosition.assign(static_cast<std::size_t>(MaxDataID) + 1, 0);
     if (pNodeIDs != nullptr && !mxIsEmpty(pNodeIDs)) {
         NodeIDsVector = ReadNodeIDs(pNodeIDs, "NodeIDs");
-        std::sort(NodeIDsVector.begin(), NodeIDsVector.end());
-        NodeIDsVector.erase(std::unique(NodeIDsVector.begin(), NodeIDsVector.end()), NodeIDsVector.end());
+        SortDistinctIDs(NodeIDsVector);
     } else {
-        for (uint32_t id : RoundedIDs) {
-            ListedPosition[id] = 1;
-        }
-        for (std::size_t id = 1; id < ListedPosition.size(); ++id) {
+        ForEachIndexPolled<std::size_t>(0, RoundedIDs.size(), [&](std::size_t i) {
+            ListedPosition[RoundedIDs[i]] = 1;
+        });
+        ForEachIndexPolled<std::size_t>(1, ListedPosition.size(), [&](std::size_t id) {
             if (ListedPosition[id] != 0) {
                 NodeIDsVector.push_back(static_cast<uint32_t>(id));
             }
-        }
+        });
     }
     NumberOfNodes = static_cast<uint32_t>(NodeIDsVector.size());
-    for (uint32_t i = 0; i < NumberOfNodes; ++i) {
+    // The sums per listed node, and its six fields of the output with the host's copy of them.
+    RequireMemory(static_cast<double>(NumberOfNodes) * (sizeof(uint32_t) + 2 * sizeof(uint64_t) + 2 * 6 * sizeof(double)));
+    ForEachIndexPolled<uint32_t>(0, NumberOfNodes, [&](uint32_t i) {
         if (NodeIDsVector[i] <= MaxDataID) {
             ListedPosition[NodeIDsVector[i]] = i + 1;  // IDs above MaxDataID have no entries
         }
-    }
+    });
     ReadDegreeTable();
     TotalInNeighborsDegree.assign(NumberOfNodes, 0);
     TotalOutNeighborsDegree.assign(NumberOfNodes, 0);
@@ -181,14 +188,10 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         return;
     }
     if (Direction == dirDirect || Direction == dirBoth) {
-        for (uint32_t r = 0; r < rows; ++r) {
-            AddEntry(sources[r], targets[r]);
-        }
+        ForEachIndexPolled(0u, rows, [&](uint32_t r) { AddEntry(sources[r], targets[r]); });
     }
     if (Direction == dirInverse || Direction == dirBoth) {
-        for (uint32_t r = 0; r < rows; ++r) {
-            AddEntry(targets[r], sources[r]);
-        }
+        ForEachIndexPolled(0u, rows, [&](uint32_t r) { AddEntry(targets[r], sources[r]); });
     }
 }
 
@@ -201,7 +204,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         CreateColumn(n, outDegrees), CreateColumn(n, meanIn), CreateColumn(n, meanOut),
     };
     uint32_t maxDegree = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    ForEachIndexPolled<std::size_t>(0, n, [&](std::size_t i) {
         const uint32_t x = NodeIDsVector[i];
         const uint32_t d = NodeDegree[i];
         ids[i] = x;
@@ -211,35 +214,39 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         meanIn[i] = d != 0 ? static_cast<double>(TotalInNeighborsDegree[i]) / d : 0.0;
         meanOut[i] = d != 0 ? static_cast<double>(TotalOutNeighborsDegree[i]) / d : 0.0;
         maxDegree = std::max(maxDegree, d);
-    }
+    });
 
     // Per entry number: its row among the distinct numbers, ascending, counted first.
-    std::vector<uint32_t> row(n == 0 ? 0 : static_cast<std::size_t>(maxDegree) + 1, 0);
-    for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t degreeCount = n == 0 ? 0 : static_cast<std::size_t>(maxDegree) + 1;
+    RequireMemory(static_cast<double>(degreeCount) * sizeof(uint32_t));
+    std::vector<uint32_t> row(degreeCount, 0);
+    ForEachIndexPolled<std::size_t>(0, n, [&](std::size_t i) {
         row[NodeDegree[i]] = 1;
-    }
+    });
     std::size_t k = 0;
-    for (uint32_t& r : row) {
-        if (r != 0) {
-            r = static_cast<uint32_t>(++k);
+    ForEachIndexPolled<std::size_t>(0, degreeCount, [&](std::size_t d) {
+        if (row[d] != 0) {
+            row[d] = static_cast<uint32_t>(++k);
         }
-    }
+    });
+    // The four fields per distinct number, with the host's copy of them.
+    RequireMemory(static_cast<double>(k) * 2 * 4 * sizeof(double));
     double *groupIn, *groupOut, *groupDegree, *histogram;
     mxArray* groupFields[] = {
         CreateColumn(k, groupIn), CreateColumn(k, groupOut), CreateColumn(k, groupDegree),
         CreateColumn(k, histogram),
     };
-    for (std::size_t d = 0; d < row.size(); ++d) {
+    ForEachIndexPolled<std::size_t>(0, row.size(), [&](std::size_t d) {
         if (row[d] != 0) {
             groupDegree[row[d] - 1] = static_cast<double>(d);
         }
-    }
-    for (std::size_t i = 0; i < n; ++i) {
+    });
+    ForEachIndexPolled<std::size_t>(0, n, [&](std::size_t i) {
         const uint32_t r = row[NodeDegree[i]] - 1;
         histogram[r] += 1;
         groupIn[r] += meanIn[i];
         groupOut[r] += meanOut[i];
-    }
+    });
     for (std::size_t r = 0; r < k; ++r) {
         groupIn[r] /= histogram[r];
         groupOut[r] /= histogram[r];

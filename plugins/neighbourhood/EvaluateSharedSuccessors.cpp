@@ -18,7 +18,10 @@
 // O(K1 * K2) to write the result plus the pairs (a, b, w) with w an out-neighbour of both.
 // The table from node ID to listed node covers only the IDs up to the smaller of the largest
 // listed ID and the largest source ID, and is replaced by a search among the listed IDs when even
-// that range is far above the size of the input.
+// that range is far above the size of the input. Every loop over the rows, the lists or the
+// columns of Common polls for Ctrl-C, and long lists are sorted in steps that poll too. Common
+// is charged to the memory budget before the host makes it, with the host's copy of it on return,
+// and so are the working lists, which grow with the rows and the lists.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -28,6 +31,8 @@
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
+#include "PolledLoop.h"
+#include "SortIDs.h"
 #include "TBasicGraph.h"
 
 const mxArray* pInputGraph = nullptr;
@@ -60,6 +65,9 @@ bool SlotsKept = false;
 // The distinct out-neighbour IDs of listed node number u, ascending, as list u (list 0 empty).
 TIdLists Neighbours;
 uint32_t ListedNodes = 0;
+// The bytes of the outputs, which are made last and copied again by the host on return: each
+// check of the working lists keeps room for them.
+double OutputBytes = 0;
 
 // The listed node number of an ID: 0 when the ID is not a listed source (so that it has no
 // out-neighbours).
@@ -84,36 +92,38 @@ void GatherNeighbours()
     const double* sources = DataValues;
     const double* targets = DataValues + rows;
     std::vector<uint32_t>& offsets = Neighbours.Offsets;
+    RequireMemory((static_cast<double>(rows) + 2 * (static_cast<double>(ListedNodes) + 2)) * sizeof(uint32_t) +
+                  2 * OutputBytes);
     offsets.assign(static_cast<std::size_t>(ListedNodes) + 2, 0);
     std::vector<uint32_t> rowNumber(rows, 0);
-    for (uint32_t r = 0; r < rows; ++r) {
+    ForEachIndexPolled<uint32_t>(0, rows, [&](uint32_t r) {
         const uint32_t number = NumberOf(RoundedNodeID(sources[r], EIdRounding::HalfUp));
         rowNumber[r] = number;
         if (number != 0) {
             ++offsets[number + 1];
         }
-    }
-    for (std::size_t u = 1; u < offsets.size(); ++u) {
-        offsets[u] += offsets[u - 1];
-    }
+    });
+    ForEachIndexPolled<std::size_t>(1, offsets.size(), [&](std::size_t u) { offsets[u] += offsets[u - 1]; });
+    RequireMemory(static_cast<double>(offsets.back()) * sizeof(uint32_t) + 2 * OutputBytes);
     std::vector<uint32_t> entries(offsets.back());
     std::vector<uint32_t> fill(offsets.begin(), offsets.end() - 1);
-    for (uint32_t r = 0; r < rows; ++r) {
+    ForEachIndexPolled<uint32_t>(0, rows, [&](uint32_t r) {
         if (rowNumber[r] != 0) {
             entries[fill[rowNumber[r]]++] = RoundedNodeID(targets[r], EIdRounding::HalfUp);
         }
-    }
+    });
     // Sort each list and drop its repeats, closing the gaps.
     uint32_t kept = 0;
     for (uint32_t u = 0; u <= ListedNodes; ++u) {
         uint32_t* begin = entries.data() + offsets[u];
         uint32_t* end = entries.data() + offsets[u + 1];
-        std::sort(begin, end);
+        SortIDs(begin, end);
         end = std::unique(begin, end);
         offsets[u] = kept;
         for (uint32_t* e = begin; e != end; ++e) {
             entries[kept++] = *e;
         }
+        PollInterrupt(end - begin + 1);
     }
     offsets[ListedNodes + 1] = kept;
     entries.resize(kept);
@@ -130,6 +140,12 @@ mxArray* CountCommon()
 {
     const std::size_t k1 = NodeIDs1.size();
     const std::size_t k2 = NodeIDs2.size();
+    // Beside the outputs: the node numbers of IDs1, its marks, and the index over the at most
+    // |Entries| keys (the keys, their lists and their fill positions, each entry's key position).
+    const double entryCount = static_cast<double>(Neighbours.Entries.size());
+    const double listed = static_cast<double>(ListedNodes) + 1;
+    RequireMemory(static_cast<double>(k1) * sizeof(uint32_t) + listed * (1 + sizeof(uint32_t)) +
+                  entryCount * 5 * sizeof(uint32_t) + 2 * OutputBytes);
     mxArray* result = CreateUInt32Matrix(k1, k2);
     if (k1 == 0 || k2 == 0) {
         return result;
@@ -141,25 +157,26 @@ mxArray* CountCommon()
     // The node numbers of IDs1, and those among them that have out-neighbours, once each.
     std::vector<uint32_t> rowNumber(k1);
     std::vector<uint8_t> inFirstList(static_cast<std::size_t>(ListedNodes) + 1, 0);
-    for (std::size_t i = 0; i < k1; ++i) {
+    ForEachIndexPolled<std::size_t>(0, k1, [&](std::size_t i) {
         rowNumber[i] = NumberOf(NodeIDs1[i]);
         inFirstList[rowNumber[i]] = 1;
-    }
+    });
     inFirstList[0] = 0;
     // The out-neighbours of the IDs1 nodes, distinct and ascending: the keys of the index.
     std::vector<uint32_t> keys;
     for (uint32_t u = 1; u <= ListedNodes; ++u) {
+        PollInterrupt(offsets[u + 1] - offsets[u] + 1);
         if (inFirstList[u]) {
             keys.insert(keys.end(), entries.begin() + offsets[u], entries.begin() + offsets[u + 1]);
         }
     }
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+    SortDistinctIDs(keys);
     // linkedFrom: for key w (by its position), the IDs1 node numbers that link to w.
     TIdLists linkedFrom;
     linkedFrom.Offsets.assign(keys.size() + 1, 0);
     std::vector<uint32_t> position(entries.size());
     for (uint32_t u = 1; u <= ListedNodes; ++u) {
+        PollInterrupt(offsets[u + 1] - offsets[u] + 1);
         if (!inFirstList[u]) {
             continue;
         }
@@ -171,12 +188,12 @@ mxArray* CountCommon()
             ++linkedFrom.Offsets[position[e] + 1];
         }
     }
-    for (std::size_t k = 1; k < linkedFrom.Offsets.size(); ++k) {
-        linkedFrom.Offsets[k] += linkedFrom.Offsets[k - 1];
-    }
+    ForEachIndexPolled<std::size_t>(1, linkedFrom.Offsets.size(),
+                                    [&](std::size_t k) { linkedFrom.Offsets[k] += linkedFrom.Offsets[k - 1]; });
     linkedFrom.Entries.resize(linkedFrom.Offsets.back());
     std::vector<uint32_t> fill(linkedFrom.Offsets.begin(), linkedFrom.Offsets.end() - 1);
     for (uint32_t u = 1; u <= ListedNodes; ++u) {
+        PollInterrupt(offsets[u + 1] - offsets[u] + 1);
         if (inFirstList[u]) {
             for (uint32_t e = offsets[u]; e < offsets[u + 1]; ++e) {
                 linkedFrom.Entries[fill[position[e]]++] = u;
@@ -193,6 +210,7 @@ mxArray* CountCommon()
         uint32_t* column = common + j * k1;
         if (j > 0 && b == previous) {
             std::memcpy(column, column - k1, k1 * sizeof(uint32_t));
+            PollInterrupt(k1 / 16 + 1);  // a copy is some 16 times faster per entry than a count
             continue;
         }
         previous = b;
@@ -205,18 +223,22 @@ mxArray* CountCommon()
                 matched.push_back(static_cast<uint32_t>(key - keys.begin()));
             }
         }
+        PollInterrupt(offsets[b + 1] - offsets[b] + 1);
         for (uint32_t k : matched) {
             for (uint32_t e = linkedFrom.Offsets[k]; e < linkedFrom.Offsets[k + 1]; ++e) {
                 ++shared[linkedFrom.Entries[e]];
             }
+            PollInterrupt(linkedFrom.Offsets[k + 1] - linkedFrom.Offsets[k] + 1);
         }
         for (std::size_t i = 0; i < k1; ++i) {
             column[i] = shared[rowNumber[i]];
         }
+        PollInterrupt(k1 + 1);
         for (uint32_t k : matched) {
             for (uint32_t e = linkedFrom.Offsets[k]; e < linkedFrom.Offsets[k + 1]; ++e) {
                 shared[linkedFrom.Entries[e]] = 0;
             }
+            PollInterrupt(linkedFrom.Offsets[k + 1] - linkedFrom.Offsets[k] + 1);
         }
     }
     return result;
@@ -235,15 +257,16 @@ void ForgetState()
     MaxUsedNodeID = 0;
     MaxSourceID = 0;
     ListedNodes = 0;
+    OutputBytes = 0;
     NumberOfLinksInGraph = 0;
     DataValues = nullptr;
+    pInputGraph = nullptr;
+    pNodeIDs1 = nullptr;
+    pNodeIDs2 = nullptr;
 }
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    pInputGraph = nullptr;
-    pNodeIDs1 = nullptr;
-    pNodeIDs2 = nullptr;
     ForgetState();
     if (nrhs != 3) {
         mexErrMsgTxt("Exactly three input arguments required.");
@@ -260,42 +283,47 @@ extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray
     DataValues = data.Values;
 }
 
-extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
+extern "C" void PrepareToRun(int nlhs, mxArray*[], int, const mxArray*[])
 {
     NodeIDs1 = ReadNodeIDs(pNodeIDs1, "IDs1");
     NodeIDs2 = ReadNodeIDs(pNodeIDs2, "IDs2");
-    // Common holds a count for every pair of the two lists.
-    RequireMemory(static_cast<double>(NodeIDs1.size()) * static_cast<double>(NodeIDs2.size()) * sizeof(uint32_t));
+    // Common holds a count for every pair of the two lists, Count1 and Count2 one per entry; the
+    // host copies them again on return. Beside them the listed IDs.
+    const double k1 = static_cast<double>(NodeIDs1.size());
+    const double k2 = static_cast<double>(NodeIDs2.size());
+    OutputBytes = HostArrayBytes + k1 * k2 * sizeof(uint32_t) + (nlhs == 3 ? 2 * HostArrayBytes + (k1 + k2) * sizeof(uint32_t) : 0);
+    RequireMemory(2 * OutputBytes + (k1 + k2) * sizeof(uint32_t));
     MaxUsedNodeID = 0;
-    for (uint32_t id : NodeIDs1) {
-        MaxUsedNodeID = std::max(MaxUsedNodeID, id);
-    }
-    for (uint32_t id : NodeIDs2) {
-        MaxUsedNodeID = std::max(MaxUsedNodeID, id);
-    }
+    ForEachIndexPolled<std::size_t>(0, NodeIDs1.size(), [&](std::size_t i) {
+        MaxUsedNodeID = std::max(MaxUsedNodeID, NodeIDs1[i]);
+    });
+    ForEachIndexPolled<std::size_t>(0, NodeIDs2.size(), [&](std::size_t i) {
+        MaxUsedNodeID = std::max(MaxUsedNodeID, NodeIDs2[i]);
+    });
     MaxSourceID = 0;
-    for (uint32_t r = 0; r < NumberOfLinksInGraph; ++r) {
+    ForEachIndexPolled<uint32_t>(0, NumberOfLinksInGraph, [&](uint32_t r) {
         MaxSourceID = std::max(MaxSourceID, RoundedNodeID(DataValues[r], EIdRounding::HalfUp));
-    }
+    });
     // An ID above every source has no out-neighbours and needs no number.
     for (const std::vector<uint32_t>* list : {&NodeIDs1, &NodeIDs2}) {
-        for (uint32_t id : *list) {
+        ForEachIndexPolled<std::size_t>(0, list->size(), [&](std::size_t i) {
+            const uint32_t id = (*list)[i];
             if (id != 0 && id <= MaxSourceID) {
                 ListedIDs.push_back(id);
             }
-        }
+        });
     }
-    std::sort(ListedIDs.begin(), ListedIDs.end());
-    ListedIDs.erase(std::unique(ListedIDs.begin(), ListedIDs.end()), ListedIDs.end());
+    SortDistinctIDs(ListedIDs);
     ListedNodes = static_cast<uint32_t>(ListedIDs.size());
     const uint64_t slots = static_cast<uint64_t>(std::min(MaxUsedNodeID, MaxSourceID)) + 1;
     const uint64_t inputSize = static_cast<uint64_t>(NumberOfLinksInGraph) + NodeIDs1.size() + NodeIDs2.size();
     SlotsKept = slots <= 4 * inputSize + 1024;
     if (SlotsKept) {
+        RequireMemory(static_cast<double>(slots) * sizeof(uint32_t) + 2 * OutputBytes);
         NeighbourSlot.assign(static_cast<std::size_t>(slots), 0);
-        for (uint32_t k = 0; k < ListedNodes; ++k) {
+        ForEachIndexPolled<uint32_t>(0, ListedNodes, [&](uint32_t k) {
             NeighbourSlot[ListedIDs[k]] = k + 1;
-        }
+        });
     }
     GatherNeighbours();
 }
@@ -314,16 +342,14 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         count2 = CreateUInt32Matrix(1, NodeIDs2.size());
         uint32_t* values1 = static_cast<uint32_t*>(mxGetData(count1));
         uint32_t* values2 = static_cast<uint32_t*>(mxGetData(count2));
-        for (std::size_t i = 0; i < NodeIDs1.size(); ++i) {
+        ForEachIndexPolled<std::size_t>(0, NodeIDs1.size(), [&](std::size_t i) {
             values1[i] = SetSize(NumberOf(NodeIDs1[i]));
-        }
-        for (std::size_t j = 0; j < NodeIDs2.size(); ++j) {
+        });
+        ForEachIndexPolled<std::size_t>(0, NodeIDs2.size(), [&](std::size_t j) {
             values2[j] = SetSize(NumberOf(NodeIDs2[j]));
-        }
+        });
     }
     ForgetState();
-    pNodeIDs1 = nullptr;
-    pNodeIDs2 = nullptr;
     plhs[0] = common;
     if (nlhs == 3) {
         plhs[1] = count1;

@@ -19,7 +19,9 @@
 // by sorting when the largest ID is far above the size of the input.
 //
 // Cost: O(M + N + D) time and memory for M rows, N listed entries and the largest listed degree D
-// (plus O(M log M) time for the renumbering).
+// (plus O(M log M) time for the renumbering). Every loop over the rows, the entries or the degrees
+// polls for Ctrl-C. The per-node tables, and the two results with the host's copy of them, are
+// charged to the memory budget before they are made.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
+#include "PolledLoop.h"
 #include "TBasicGraph.h"
 
 const mxArray* pInputGraph = nullptr;
@@ -88,14 +91,14 @@ void ForgetState()
     MaxDataID = 0;
     Renumbered = false;
     NodeSlots = 0;
+    pInputGraph = nullptr;
+    pNodeIDs = nullptr;
+    ResultNodesDegreeHist = nullptr;  // the host reclaims the arrays of a call that ends early
+    ResultNodesNeighboursDegreeHist = nullptr;
 }
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    pInputGraph = nullptr;
-    pNodeIDs = nullptr;
-    ResultNodesDegreeHist = nullptr;
-    ResultNodesNeighboursDegreeHist = nullptr;
     ForgetState();
     if (nrhs != 1 && nrhs != 2) {
         mexErrMsgTxt("One, two or three input arguments required.");
@@ -118,12 +121,12 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
     if (pNodeIDs != nullptr && !mxIsEmpty(pNodeIDs)) {
         NodeIDsVector = ReadNodeIDs(pNodeIDs, "NodeIDs");
     } else {
-        // Every ID is listed, and gets its rows in the two histograms: six doubles.
-        RequireMemory(static_cast<double>(MaxDataID) * (sizeof(uint32_t) + 6 * sizeof(double)));
+        // Every ID is listed, and gets its rows in the two histograms: six doubles, which the host
+        // copies again on return.
+        RequireMemory(static_cast<double>(MaxDataID) * (sizeof(uint32_t) + 2 * 6 * sizeof(double)));
         NodeIDsVector.resize(MaxDataID);
-        for (uint32_t id = 1; id <= MaxDataID; ++id) {
-            NodeIDsVector[id - 1] = id;
-        }
+        ForEachIndexPolled<uint64_t>(1, static_cast<uint64_t>(MaxDataID) + 1,
+                                     [&](uint64_t id) { NodeIDsVector[id - 1] = static_cast<uint32_t>(id); });
     }
     NumberOfNodes = NodeIDsVector.size();
     NumberNodes();
@@ -136,27 +139,30 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     const uint32_t* sources = RoundedIDs.data();
     const uint32_t* targets = sources + rows;
 
-    // The degrees of every node, and the listed entries as node numbers.
+    // The degrees of every node, the listed entries as node numbers, the four sums per node, and
+    // the two results of at least one row per listed entry with the host's copy of them.
+    RequireMemory(static_cast<double>(slots) * (2 * sizeof(uint32_t) + 1 + 4 * sizeof(uint64_t)) +
+                  static_cast<double>(NumberOfNodes) * (sizeof(uint32_t) + 2 * 6 * sizeof(double) + 2 * sizeof(uint64_t)));
     std::vector<uint32_t> inDegree(slots, 0);
     std::vector<uint32_t> outDegree(slots, 0);
-    for (uint32_t r = 0; r < rows; ++r) {
+    ForEachIndexPolled<uint32_t>(0, rows, [&](uint32_t r) {
         ++outDegree[sources[r]];
         ++inDegree[targets[r]];
-    }
+    });
     std::vector<uint32_t> entries(NumberOfNodes);
     std::vector<uint8_t> listed(slots, 0);
     uint32_t maxDegree = 0;
-    for (std::size_t k = 0; k < NumberOfNodes; ++k) {
+    ForEachIndexPolled<std::size_t>(0, NumberOfNodes, [&](std::size_t k) {
         const uint32_t x = NumberOf(NodeIDsVector[k]);
         entries[k] = x;
         listed[x] = 1;
         maxDegree = std::max(maxDegree, std::max(inDegree[x], outDegree[x]));
-    }
+    });
 
     // Per node: the recorded degrees of the sources of its in-links and of the targets of its
     // out-links, summed.
     std::vector<uint64_t> sourcesIn(slots, 0), sourcesOut(slots, 0), targetsIn(slots, 0), targetsOut(slots, 0);
-    for (uint32_t r = 0; r < rows; ++r) {
+    ForEachIndexPolled<uint32_t>(0, rows, [&](uint32_t r) {
         const uint32_t s = sources[r];
         const uint32_t t = targets[r];
         if (listed[s]) {
@@ -167,17 +173,19 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
             targetsIn[s] += inDegree[t];
             targetsOut[s] += outDegree[t];
         }
-    }
+    });
 
     const std::size_t resultRows =
         NumberOfNodes == 0 ? 0 : std::max<std::size_t>(NumberOfNodes, static_cast<std::size_t>(maxDegree) + 1);
+    // Rows beyond the listed entries, for degrees of N or more.
+    RequireMemory(static_cast<double>(resultRows - NumberOfNodes) * (2 * 6 * sizeof(double) + 2 * sizeof(uint64_t)));
     ResultNodesDegreeHist = mxCreateDoubleMatrix(resultRows, 2, mxREAL);
     ResultNodesNeighboursDegreeHist = mxCreateDoubleMatrix(resultRows, 4, mxREAL);
     double* histogram = mxGetPr(ResultNodesDegreeHist);
     double* means = mxGetPr(ResultNodesNeighboursDegreeHist);
     const std::size_t R = resultRows;
     std::vector<uint64_t> inLinks(R, 0), outLinks(R, 0);
-    for (std::size_t k = 0; k < NumberOfNodes; ++k) {
+    ForEachIndexPolled<std::size_t>(0, NumberOfNodes, [&](std::size_t k) {
         const uint32_t x = entries[k];
         const uint32_t in = inDegree[x];
         const uint32_t out = outDegree[x];
@@ -189,8 +197,8 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         means[2 * R + out] += static_cast<double>(targetsIn[x]);
         means[3 * R + out] += static_cast<double>(targetsOut[x]);
         outLinks[out] += out;
-    }
-    for (std::size_t d = 0; d < R; ++d) {
+    });
+    ForEachIndexPolled<std::size_t>(0, R, [&](std::size_t d) {
         if (inLinks[d] != 0) {
             means[d] /= static_cast<double>(inLinks[d]);
             means[R + d] /= static_cast<double>(inLinks[d]);
@@ -199,14 +207,12 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
             means[2 * R + d] /= static_cast<double>(outLinks[d]);
             means[3 * R + d] /= static_cast<double>(outLinks[d]);
         }
-    }
+    });
 }
 
 extern "C" void FreeResourses(int, mxArray* plhs[], int, const mxArray*[])
 {
-    ForgetState();
     plhs[0] = ResultNodesDegreeHist;
     plhs[1] = ResultNodesNeighboursDegreeHist;
-    ResultNodesDegreeHist = nullptr;
-    ResultNodesNeighboursDegreeHist = nullptr;
+    ForgetState();
 }

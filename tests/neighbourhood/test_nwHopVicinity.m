@@ -124,3 +124,32 @@
 %! for direction = {'direct', 'inverse', 'both'}
 %!   check_against_networkx('random_multi', direction{1}, 3);
 %! end
+
+%!test  # Ctrl-C stops the searches from many start nodes; the next calls are right
+%! %   every start node of the complete digraph on 3000 nodes passes its 9e6 links again and again
+%! after = nwtest_interrupt('n = 3000; [s, t] = find(ones(n) - eye(n)); K = nwtest_graph([s t]); clear s t;', ...
+%!   'C = nwHopVicinity(K, [], 2)', {
+%!   'disp(mat2str(double(nwHopVicinity(nwtest_graph([1 2; 2 3; 1 3]), 1, 2){1}'')))'
+%!   'C = nwHopVicinity(K, 5, 1); disp(isequal(C{1}, uint32([5, 1:4, 6:3000])''))'
+%! });
+%! assert(strtrim(after), sprintf('[1 2 3 3]\n1'));
+
+%!test  # lists that outgrow the memory end in the memory error as they grow; the session goes on
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
+%!   printf('skipped: the address-space cap does not hold under AddressSanitizer\n');
+%!   return;
+%! end
+%! [status, output] = nwtest_child({
+%!   '% every node of a ring of 10^5 reaches all of them: 4e10 bytes of lists'
+%!   'n = 1e5; R = nwtest_graph([1:n; 2:n 1]'');'
+%!   'try, C = nwHopVicinity(R, [], n); disp(''no error''); catch err, disp(err.message); end'
+%!   'clear C R;'
+%!   '% one list per node of 10^7: more host arrays than the cap holds'
+%!   'try, C = nwHopVicinity(struct(''Type'', ''Graph'', ''Data'', [1 1e7 1])); disp(''no error''); catch err, disp(err.message); end'
+%!   'clear C;'
+%!   'disp(mat2str(double(nwHopVicinity(nwtest_graph([1 2; 2 3; 1 3]), 1, 2){1}'')))'
+%! }, 'AddressCap', 4 * 2^30);
+%! assert(status == 0, '%s', output);
+%! assert(numel(strfind(output, 'nwHopVicinity: Not enough memory to complete the command.')) == 2, '%s', output);
+%! assert(isempty(strfind(output, 'no error')), '%s', output);
+%! assert(~isempty(strfind(output, '[1 2 3 3]')), '%s', output);

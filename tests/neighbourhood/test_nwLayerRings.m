@@ -173,3 +173,55 @@
 %!test  # layers for more cells than the machine could hold: the memory error at once
 %! G = nwtest_graph([1 2; 2 3]);
 %! assert(nwtest_error(@() nwLayerRings(G, [1 2 3], 2^31 - 1)), 'nwLayerRings: Not enough memory to complete the command.');
+
+%!test  # Ctrl-C stops the layers of many start nodes; the next calls are right
+%! %   every start node of the complete digraph on 3000 nodes passes its 9e6 links
+%! after = nwtest_interrupt('n = 3000; [s, t] = find(ones(n) - eye(n)); K = nwtest_graph([s t]); clear s t;', ...
+%!   'C = nwLayerRings(K, [], 3)', {
+%!   'C = nwLayerRings(nwtest_graph([1 2; 2 3; 3 1]), 1, 3, ''inverse''); disp(mat2str(cellfun(@double, C{1})''))'
+%!   'C = nwLayerRings(K, 7, 3); disp(mat2str(cellfun(@numel, C{1})''))'
+%! });
+%! assert(strtrim(after), sprintf('[1 2 3 1]\n[1 2999 1 0]'));
+
+%!function lines = memory_calls()
+%!  % A child's lines: calls whose cells, or layers, outgrow a cap of a few GiB, then a small call.
+%!  lines = {
+%!    '% our cells of 3e6 start nodes fit under a cap of 4 GiB, but not together with the host''s copy'
+%!    'try, C = nwLayerRings(struct(''Type'', ''Graph'', ''Data'', [1 3e6 1]), [], 1); disp(''no error''); catch err, disp(err.message); end'
+%!    'clear C;'
+%!    '% the issue''s call: one entry per node of a graph whose largest ID is 10^7'
+%!    'try, C = nwLayerRings(struct(''Type'', ''Graph'', ''Data'', [1 1e7 1]), [], 1); disp(''no error''); catch err, disp(err.message); end'
+%!    'clear C;'
+%!    '% 20 start nodes at the end of a chain of 10^6: 2e7 layers, made one by one'
+%!    'n = 1e6; P = nwtest_graph([1:n-1; 2:n]'');'
+%!    'try, C = nwLayerRings(P, n * ones(1, 20), n); disp(''no error''); catch err, disp(err.message); end'
+%!    'clear C P;'
+%!    'C = nwLayerRings(nwtest_graph([1 2; 2 3; 3 1]), 1, 3, ''inverse''); disp(mat2str(cellfun(@double, C{1})''))'
+%!  };
+%!endfunction
+
+%!test  # cells and layers that outgrow an address-space cap: the memory error; the session goes on
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
+%!   printf('skipped: the address-space cap does not hold under AddressSanitizer\n');
+%!   return;
+%! end
+%! [status, output] = nwtest_child(memory_calls(), 'AddressCap', 4 * 2^30);
+%! assert(status == 0, '%s', output);
+%! assert(numel(strfind(output, 'nwLayerRings: Not enough memory to complete the command.')) == 3, '%s', output);
+%! assert(isempty(strfind(output, 'no error')), '%s', output);
+%! assert(~isempty(strfind(output, '[1 2 3 1]')), '%s', output);
+
+%!test  # the same in a memory cgroup of 2 GiB, where the kernel would kill instead of refusing
+%! try
+%!   [status, output] = nwtest_child(memory_calls(), 'Cgroup', 2 * 2^30, 'AddressCap', 64 * 2^30);
+%! catch err
+%!   if strcmp(err.identifier, 'nwtest:nocgroup')
+%!     printf('skipped the memory cgroup check: %s\n', err.message);
+%!     return;
+%!   end
+%!   rethrow(err);
+%! end
+%! assert(status == 0, '%s', output);
+%! assert(numel(strfind(output, 'nwLayerRings: Not enough memory to complete the command.')) == 3, '%s', output);
+%! assert(isempty(strfind(output, 'no error')), '%s', output);
+%! assert(~isempty(strfind(output, '[1 2 3 1]')), '%s', output);

@@ -90,3 +90,27 @@
 %! for direction = {'direct', 'inverse', 'both'}
 %!   check_against_networkx('random_multi', direction{1});
 %! end
+
+%!test  # Ctrl-C stops the counts over many pairs; the next calls are right
+%! %   2e7 pairs of nodes of the complete digraph on 3000 nodes, 2998 common neighbours each
+%! after = nwtest_interrupt({'n = 3000; [s, t] = find(ones(n) - eye(n)); K = nwtest_graph([s t]); clear s t;'
+%!                           'pairs = repmat(int16([1 2]), 2e7, 1);'}, ...
+%!   'c = nwPairAnchoring(K, pairs)', {
+%!   'disp(mat2str(nwPairAnchoring(nwtest_graph([1 3; 2 3; 1 4; 2 4]), [1 2; 1 1; 3 4])))'
+%!   'disp(mat2str(nwPairAnchoring(K, [1 2; 3 3])))'
+%! });
+%! assert(strtrim(after), sprintf('[2;2;0]\n[2998;2999]'));
+
+%!test  # a count per pair that fits once but not again for the host's copy: the memory error
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
+%!   printf('skipped: the address-space cap does not hold under AddressSanitizer\n');
+%!   return;
+%! end
+%! [status, output] = nwtest_child({
+%!   'G = nwtest_graph([1 3; 2 3; 1 4; 2 4]);'
+%!   'try, c = nwPairAnchoring(G, ones(1.5e8, 2, ''int8'')); disp(''no error''); catch err, disp(err.message); end'   % 1.2 GB of counts
+%!   'clear c;'
+%!   'disp(mat2str(nwPairAnchoring(G, [1 2; 1 1; 3 4])))'
+%! }, 'AddressCap', 4 * 2^30);
+%! assert(status == 0, '%s', output);
+%! assert(strtrim(output), sprintf('nwPairAnchoring: Not enough memory to complete the command.\n[2;2;0]'));

@@ -217,3 +217,26 @@
 %!test  # an ID near the largest asks for more than the machine holds: the memory error, at once
 %! G = nwtest_graph([1 4294967294; 2 1]);
 %! assert(nwtest_error(@() nwPeerValencyMeans(G)), 'nwPeerValencyMeans: Not enough memory to complete the command.');
+
+%!test  # a NodeIDs of more than 65536 elements, in any order with repeats, lists them distinct, ascending
+%! rand('seed', 3);
+%! ids = floor(rand(1, 2e5) * 1e6) + 1;
+%! ids(1:3) = [3 2 1];
+%! S = nwPeerValencyMeans(nwtest_graph([1 2; 1 3; 2 3]), ids);
+%! assert(S.NodeIDs, unique(ids)');
+%! assert(node_rows(S)(1:3, :), [1 2 0 2 1.5 0.5; 2 1 1 1 2 0; 3 0 2 0 0 0]);
+%! assert(S.DegreeHistogram, [numel(S.NodeIDs) - 2; 1; 1]);
+
+%!test  # fields that fit once but not again for the host's copy: the memory error, in a child
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
+%!   printf('skipped: the address-space cap does not hold under AddressSanitizer\n');
+%!   return;
+%! end
+%! [status, output] = nwtest_child({
+%!   'G = nwtest_graph([1 2; 1 3; 2 3]);'
+%!   'try, S = nwPeerValencyMeans(G, 1:2e7); disp(''no error''); catch err, disp(err.message); end'   % 0.96 GB of fields
+%!   'clear S;'
+%!   'disp(mat2str(nwPeerValencyMeans(G).NodeAverageNeiborsInDegree))'
+%! }, 'AddressCap', 4 * 2^30);
+%! assert(status == 0, '%s', output);
+%! assert(strtrim(output), sprintf('nwPeerValencyMeans: Not enough memory to complete the command.\n[1.5;2;0]'));

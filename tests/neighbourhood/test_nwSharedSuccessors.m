@@ -97,3 +97,45 @@
 %!   padded(1:net.n, 1:net.n) = net.common;
 %!   assert(nwSharedSuccessors(N, a, b), uint32(padded(a, b)));
 %! end
+
+%!test  # lists and neighbour sets of more than 65536 IDs, in any order with repeats
+%! %   node 1 links to 150000 IDs up to 650000, each twice; nodes 1..100000 link to ID + 100000;
+%! %   node 2 also to every other one of those
+%! rand('seed', 7);
+%! wide = 2e5 + 3 * (1:150000);
+%! wide = wide(randperm(numel(wide)));
+%! s = [ones(1, 3e5), 1:1e5, 2 * ones(1, 5e4)];
+%! t = [wide, wide(end:-1:1), (1:1e5) + 1e5, 1e5 + (1:2:1e5)];
+%! G = nwtest_graph([s; t]');
+%! A = sparse(s, t, 1) > 0;
+%! a = [randperm(1e5), randperm(5e4), 1e5 + 7];          % 150001 entries, 100001 distinct
+%! b = [1 2 3 7 1e5 2 1 4e5];
+%! [C, c1, c2] = nwSharedSuccessors(G, a, b);
+%! A(max([a b]), 1) = 0;                                   % rows for the IDs without out-links
+%! assert(C, uint32(full(double(A(a, :)) * double(A(b, :))')));
+%! assert(c1, uint32(full(sum(A(a, :), 2))));
+%! assert(c2, uint32(full(sum(A(b, :), 2)))');
+%! assert(c2(1:2), uint32([150001 50001]));
+
+%!test  # Ctrl-C stops the counts over long lists; the next calls are right
+%! %   3000 x 3000 pairs of the complete digraph on 3000 nodes, 2998 common successors each
+%! after = nwtest_interrupt('n = 3000; [s, t] = find(ones(n) - eye(n)); K = nwtest_graph([s t]); clear s t;', ...
+%!   'C = nwSharedSuccessors(K, 1:3000, 1:3000)', {
+%!   'disp(mat2str(double(nwSharedSuccessors(nwtest_graph([1 3; 1 4; 2 4; 2 5]), [1 2], [1 2]))))'
+%!   'disp(mat2str(double(nwSharedSuccessors(K, [1 2], 2))))'
+%! });
+%! assert(strtrim(after), sprintf('[2 1;1 2]\n[2998;2999]'));
+
+%!test  # a Common that fits once but not again for the host's copy: the memory error, in a child
+%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
+%!   printf('skipped: the address-space cap does not hold under AddressSanitizer\n');
+%!   return;
+%! end
+%! [status, output] = nwtest_child({
+%!   'G = nwtest_graph([1 3; 1 4; 2 4; 2 5]);'
+%!   'try, C = nwSharedSuccessors(G, 1:20000, 1:15000); disp(''no error''); catch err, disp(err.message); end'   % 1.2 GB
+%!   'clear C;'
+%!   'disp(mat2str(double(nwSharedSuccessors(G, [1 2], [1 2]))))'
+%! }, 'AddressCap', 4 * 2^30);
+%! assert(status == 0, '%s', output);
+%! assert(strtrim(output), sprintf('nwSharedSuccessors: Not enough memory to complete the command.\n[2 1;1 2]'));
