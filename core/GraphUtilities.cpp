@@ -230,31 +230,64 @@ void RenumberDensely(std::vector<uint32_t>& ids, std::vector<uint32_t>& present)
     }
 }
 
-void RadixSortHighBits(std::vector<uint64_t>& keys, unsigned fromBit)
+namespace {
+
+// A least-significant-digit radix sort of keys[0 .. count - 1] by their bits fromBit and up, in
+// 16-bit digits, skipping the digits in which all keys agree; stable. Its passes poll for Ctrl-C.
+template <typename TKey>
+void RadixSort(TKey* keys, std::size_t count, unsigned fromBit)
 {
-    const std::size_t count = keys.size();
+    constexpr unsigned Bits = 8 * sizeof(TKey);
     if (count < 2) {
         return;
     }
-    std::vector<uint64_t> buffer(count);
+    RequireMemory(static_cast<double>(count) * sizeof(TKey));
+    std::vector<TKey> buffer(count);
     std::vector<std::size_t> start(65537);
-    for (unsigned shift = fromBit; shift < 64; shift += 16) {
+    TKey* from = keys;
+    TKey* to = buffer.data();
+    for (unsigned shift = fromBit; shift < Bits; shift += 16) {
+        auto digit = [shift](TKey key) { return static_cast<std::size_t>((key >> shift) & 0xFFFFu); };
         std::fill(start.begin(), start.end(), 0);
-        for (uint64_t key : keys) {
-            ++start[((key >> shift) & 0xFFFFu) + 1];
-        }
-        if (start[((keys[0] >> shift) & 0xFFFFu) + 1] == count) {
+        ForEachIndex(count, [&](std::size_t i) { ++start[digit(from[i]) + 1]; });
+        if (start[digit(from[0]) + 1] == count) {
             continue;  // every key has this digit
         }
         for (std::size_t d = 1; d < start.size(); ++d) {
             start[d] += start[d - 1];
         }
-        for (uint64_t key : keys) {
-            buffer[start[(key >> shift) & 0xFFFFu]++] = key;
-        }
-        keys.swap(buffer);
-        PollInterrupt(count);
+        ForEachIndex(count, [&](std::size_t i) { to[start[digit(from[i])]++] = from[i]; });
+        std::swap(from, to);
     }
+    if (from != keys) {
+        std::copy(from, from + count, keys);
+    }
+}
+
+}  // namespace
+
+void RadixSortHighBits(std::vector<uint64_t>& keys, unsigned fromBit)
+{
+    RadixSort(keys.data(), keys.size(), fromBit);
+}
+
+void SortIDs(uint32_t* first, uint32_t* last)
+{
+    // Longest range given to std::sort at once, which cannot poll: a few milliseconds of work.
+    constexpr std::size_t ShortRange = std::size_t(1) << 16;
+    const std::size_t count = static_cast<std::size_t>(last - first);
+    if (count <= ShortRange) {
+        std::sort(first, last);
+        PollInterrupt(count + 1);
+        return;
+    }
+    RadixSort(first, count, 0);
+}
+
+void SortDistinctIDs(std::vector<uint32_t>& ids)
+{
+    SortIDs(ids.data(), ids.data() + ids.size());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
 template <typename T>

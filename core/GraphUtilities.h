@@ -49,6 +49,14 @@ void RenumberDensely(std::vector<uint32_t>& ids, std::vector<uint32_t>& present)
 // digits in which all keys agree.
 void RadixSortHighBits(std::vector<uint64_t>& keys, unsigned fromBit);
 
+// Sorts the IDs first .. last - 1 ascending, in steps that poll for Ctrl-C: a short range by
+// std::sort at once, a long one by the radix sort, in O(n) time and n IDs of extra memory. Either
+// way the IDs end in ascending order, so the choice never shows.
+void SortIDs(uint32_t* first, uint32_t* last);
+
+// Sorts ids ascending and drops its repeats.
+void SortDistinctIDs(std::vector<uint32_t>& ids);
+
 // The node IDs of a node-ID argument, in storage order, repeats kept: every element of a numeric
 // array of any class (a sparse one by its full value) converted by the command's own rule, by
 // default floor(x + 0.5) truncated to 64 bits and cut to its low 32 bits. An empty array of any

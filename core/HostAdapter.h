@@ -76,20 +76,29 @@ inline void PollInterruptAt(std::size_t i)
     }
 }
 
-// Calls step(i) for i = 0 .. count - 1 in order, testing for Ctrl-C before every block of 2^16
-// steps: for passes over the rows whose steps are a few instructions each, where even a test per
-// step would cost the pass, and whose inner loop stays as plain as without the test.
-template <typename Step>
-void ForEachIndex(std::size_t count, Step step)
+// Calls body(i) for i = first, first + 1, ..., last - 1 in order, testing for Ctrl-C before every
+// block of 2^16 of them: for passes over rows, IDs or tables whose steps are a few instructions
+// each. The body holds no call, so the compiler keeps the pointers it uses in registers, as in a
+// loop without a poll (a test inside the body can cost such a loop a quarter of its speed).
+template <typename Index, typename Body>
+inline void ForEachIndex(Index first, Index last, Body body)
 {
-    constexpr std::size_t Block = std::size_t(1) << 16;
-    for (std::size_t begin = 0; begin < count; begin += Block) {
+    constexpr uint64_t Block = uint64_t(1) << 16;
+    while (first < last) {
         CheckForInterrupt();
-        const std::size_t end = std::min(count, begin + Block);
-        for (std::size_t i = begin; i < end; ++i) {
-            step(i);
+        const Index end = static_cast<uint64_t>(last - first) > Block ? static_cast<Index>(first + Block) : last;
+        for (Index i = first; i < end; ++i) {
+            body(i);
         }
+        first = end;
     }
+}
+
+// The same for i = 0 .. count - 1.
+template <typename Body>
+inline void ForEachIndex(std::size_t count, Body body)
+{
+    ForEachIndex<std::size_t>(0, count, body);
 }
 
 // Stores output k when the host has room for it (max(nlhs, 1) slots); otherwise destroys it.

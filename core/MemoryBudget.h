@@ -45,9 +45,9 @@ void RequireMemory(double bytes);
 // through: for a choice between a table that is fast and a search that needs no more memory.
 bool FitsInMemoryBudget(double bytes);
 
-// What the host needs for each array it makes, beside the array's data (Octave: about 200 bytes
-// for a small matrix in a cell).
-constexpr double HostArrayBytes = 256;
+// What the host needs for each array it makes, beside the array's data (Octave 7: about 150 to
+// 190 bytes for a small matrix in a cell or a struct field).
+constexpr double HostArrayBytes = 192;
 
 // An output array exists twice when a command returns: as the array the command made and as the
 // host's own value made from it, before the first is freed (measured in Octave 7: a 200 MB double
@@ -66,9 +66,11 @@ inline double OutputBytes(double dataBytes, double arrays = 1)
 
 // The budget of a result that grows while a command runs (cycles, paths, clusters, records).
 // Add() each piece as it is stored: the bytes the command holds for it, and the bytes that the
-// host's arrays for it will take, both copies (OutputBytes of its data in the output's class). Each time the total doubles (from 16 MiB on), the budget must hold the
-// command's next doubling together with the host's copy of twice the present result; otherwise
-// the command ends with its out-of-memory error. Results that stay small are never checked.
+// host's arrays for it will take, both copies (OutputBytes of its data in the output's class).
+// Each time the total of the two doubles (from 16 MiB on), the budget must have room for the
+// command's bytes once more (its next doubling) and for the host's bytes twice more (the host's
+// arrays of a result twice the present one); otherwise the command ends with its out-of-memory
+// error. Results that stay small are never checked.
 class TResultBudget {
 public:
     void Add(double bytes, double hostBytes)

@@ -29,8 +29,6 @@
 #include "HostAdapter.h"
 #include "PeerValencyArguments.h"
 #include "PluginFrame.h"
-#include "PolledLoop.h"
-#include "SortIDs.h"
 #include "TBasicGraph.h"
 
 const mxArray* pInputGraph = nullptr;
@@ -90,7 +88,7 @@ void ReadDegreeTable()
     RequireMemory(static_cast<double>(rows) * 2 * sizeof(uint32_t));
     InNodeDegree.resize(rows);
     OutNodeDegree.resize(rows);
-    ForEachIndexPolled<std::size_t>(0, rows, [&](std::size_t r) {
+    ForEachIndex<std::size_t>(0, rows, [&](std::size_t r) {
         InNodeDegree[r] = LowBits32(RoundHalfUp(values[rows + r]));
         OutNodeDegree[r] = LowBits32(RoundHalfUp(values[2 * rows + r]));
     });
@@ -156,10 +154,10 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
         NodeIDsVector = ReadNodeIDs(pNodeIDs, "NodeIDs");
         SortDistinctIDs(NodeIDsVector);
     } else {
-        ForEachIndexPolled<std::size_t>(0, RoundedIDs.size(), [&](std::size_t i) {
+        ForEachIndex<std::size_t>(0, RoundedIDs.size(), [&](std::size_t i) {
             ListedPosition[RoundedIDs[i]] = 1;
         });
-        ForEachIndexPolled<std::size_t>(1, ListedPosition.size(), [&](std::size_t id) {
+        ForEachIndex<std::size_t>(1, ListedPosition.size(), [&](std::size_t id) {
             if (ListedPosition[id] != 0) {
                 NodeIDsVector.push_back(static_cast<uint32_t>(id));
             }
@@ -168,7 +166,7 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
     NumberOfNodes = static_cast<uint32_t>(NodeIDsVector.size());
     // The sums per listed node, and its six fields of the output with the host's copy of them.
     RequireMemory(static_cast<double>(NumberOfNodes) * (sizeof(uint32_t) + 2 * sizeof(uint64_t) + 2 * 6 * sizeof(double)));
-    ForEachIndexPolled<uint32_t>(0, NumberOfNodes, [&](uint32_t i) {
+    ForEachIndex<uint32_t>(0, NumberOfNodes, [&](uint32_t i) {
         if (NodeIDsVector[i] <= MaxDataID) {
             ListedPosition[NodeIDsVector[i]] = i + 1;  // IDs above MaxDataID have no entries
         }
@@ -188,10 +186,10 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         return;
     }
     if (Direction == dirDirect || Direction == dirBoth) {
-        ForEachIndexPolled(0u, rows, [&](uint32_t r) { AddEntry(sources[r], targets[r]); });
+        ForEachIndex(0u, rows, [&](uint32_t r) { AddEntry(sources[r], targets[r]); });
     }
     if (Direction == dirInverse || Direction == dirBoth) {
-        ForEachIndexPolled(0u, rows, [&](uint32_t r) { AddEntry(targets[r], sources[r]); });
+        ForEachIndex(0u, rows, [&](uint32_t r) { AddEntry(targets[r], sources[r]); });
     }
 }
 
@@ -204,7 +202,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         CreateColumn(n, outDegrees), CreateColumn(n, meanIn), CreateColumn(n, meanOut),
     };
     uint32_t maxDegree = 0;
-    ForEachIndexPolled<std::size_t>(0, n, [&](std::size_t i) {
+    ForEachIndex<std::size_t>(0, n, [&](std::size_t i) {
         const uint32_t x = NodeIDsVector[i];
         const uint32_t d = NodeDegree[i];
         ids[i] = x;
@@ -220,11 +218,11 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     const std::size_t degreeCount = n == 0 ? 0 : static_cast<std::size_t>(maxDegree) + 1;
     RequireMemory(static_cast<double>(degreeCount) * sizeof(uint32_t));
     std::vector<uint32_t> row(degreeCount, 0);
-    ForEachIndexPolled<std::size_t>(0, n, [&](std::size_t i) {
+    ForEachIndex<std::size_t>(0, n, [&](std::size_t i) {
         row[NodeDegree[i]] = 1;
     });
     std::size_t k = 0;
-    ForEachIndexPolled<std::size_t>(0, degreeCount, [&](std::size_t d) {
+    ForEachIndex<std::size_t>(0, degreeCount, [&](std::size_t d) {
         if (row[d] != 0) {
             row[d] = static_cast<uint32_t>(++k);
         }
@@ -236,12 +234,12 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         CreateColumn(k, groupIn), CreateColumn(k, groupOut), CreateColumn(k, groupDegree),
         CreateColumn(k, histogram),
     };
-    ForEachIndexPolled<std::size_t>(0, row.size(), [&](std::size_t d) {
+    ForEachIndex<std::size_t>(0, row.size(), [&](std::size_t d) {
         if (row[d] != 0) {
             groupDegree[row[d] - 1] = static_cast<double>(d);
         }
     });
-    ForEachIndexPolled<std::size_t>(0, n, [&](std::size_t i) {
+    ForEachIndex<std::size_t>(0, n, [&](std::size_t i) {
         const uint32_t r = row[NodeDegree[i]] - 1;
         histogram[r] += 1;
         groupIn[r] += meanIn[i];

@@ -31,8 +31,6 @@
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
-#include "PolledLoop.h"
-#include "SortIDs.h"
 #include "TBasicGraph.h"
 
 const mxArray* pInputGraph = nullptr;
@@ -65,9 +63,9 @@ bool SlotsKept = false;
 // The distinct out-neighbour IDs of listed node number u, ascending, as list u (list 0 empty).
 TIdLists Neighbours;
 uint32_t ListedNodes = 0;
-// The bytes of the outputs, which are made last and copied again by the host on return: each
-// check of the working lists keeps room for them.
-double OutputBytes = 0;
+// The bytes of the outputs, which are made last, and of the host's copy of them on return: each
+// check of the working lists keeps room for both.
+double OutputRoom = 0;
 
 // The listed node number of an ID: 0 when the ID is not a listed source (so that it has no
 // out-neighbours).
@@ -93,21 +91,21 @@ void GatherNeighbours()
     const double* targets = DataValues + rows;
     std::vector<uint32_t>& offsets = Neighbours.Offsets;
     RequireMemory((static_cast<double>(rows) + 2 * (static_cast<double>(ListedNodes) + 2)) * sizeof(uint32_t) +
-                  2 * OutputBytes);
+                  OutputRoom);
     offsets.assign(static_cast<std::size_t>(ListedNodes) + 2, 0);
     std::vector<uint32_t> rowNumber(rows, 0);
-    ForEachIndexPolled<uint32_t>(0, rows, [&](uint32_t r) {
+    ForEachIndex<uint32_t>(0, rows, [&](uint32_t r) {
         const uint32_t number = NumberOf(RoundedNodeID(sources[r], EIdRounding::HalfUp));
         rowNumber[r] = number;
         if (number != 0) {
             ++offsets[number + 1];
         }
     });
-    ForEachIndexPolled<std::size_t>(1, offsets.size(), [&](std::size_t u) { offsets[u] += offsets[u - 1]; });
-    RequireMemory(static_cast<double>(offsets.back()) * sizeof(uint32_t) + 2 * OutputBytes);
+    ForEachIndex<std::size_t>(1, offsets.size(), [&](std::size_t u) { offsets[u] += offsets[u - 1]; });
+    RequireMemory(static_cast<double>(offsets.back()) * sizeof(uint32_t) + OutputRoom);
     std::vector<uint32_t> entries(offsets.back());
     std::vector<uint32_t> fill(offsets.begin(), offsets.end() - 1);
-    ForEachIndexPolled<uint32_t>(0, rows, [&](uint32_t r) {
+    ForEachIndex<uint32_t>(0, rows, [&](uint32_t r) {
         if (rowNumber[r] != 0) {
             entries[fill[rowNumber[r]]++] = RoundedNodeID(targets[r], EIdRounding::HalfUp);
         }
@@ -145,7 +143,7 @@ mxArray* CountCommon()
     const double entryCount = static_cast<double>(Neighbours.Entries.size());
     const double listed = static_cast<double>(ListedNodes) + 1;
     RequireMemory(static_cast<double>(k1) * sizeof(uint32_t) + listed * (1 + sizeof(uint32_t)) +
-                  entryCount * 5 * sizeof(uint32_t) + 2 * OutputBytes);
+                  entryCount * 5 * sizeof(uint32_t) + OutputRoom);
     mxArray* result = CreateUInt32Matrix(k1, k2);
     if (k1 == 0 || k2 == 0) {
         return result;
@@ -157,7 +155,7 @@ mxArray* CountCommon()
     // The node numbers of IDs1, and those among them that have out-neighbours, once each.
     std::vector<uint32_t> rowNumber(k1);
     std::vector<uint8_t> inFirstList(static_cast<std::size_t>(ListedNodes) + 1, 0);
-    ForEachIndexPolled<std::size_t>(0, k1, [&](std::size_t i) {
+    ForEachIndex<std::size_t>(0, k1, [&](std::size_t i) {
         rowNumber[i] = NumberOf(NodeIDs1[i]);
         inFirstList[rowNumber[i]] = 1;
     });
@@ -188,7 +186,7 @@ mxArray* CountCommon()
             ++linkedFrom.Offsets[position[e] + 1];
         }
     }
-    ForEachIndexPolled<std::size_t>(1, linkedFrom.Offsets.size(),
+    ForEachIndex<std::size_t>(1, linkedFrom.Offsets.size(),
                                     [&](std::size_t k) { linkedFrom.Offsets[k] += linkedFrom.Offsets[k - 1]; });
     linkedFrom.Entries.resize(linkedFrom.Offsets.back());
     std::vector<uint32_t> fill(linkedFrom.Offsets.begin(), linkedFrom.Offsets.end() - 1);
@@ -257,7 +255,7 @@ void ForgetState()
     MaxUsedNodeID = 0;
     MaxSourceID = 0;
     ListedNodes = 0;
-    OutputBytes = 0;
+    OutputRoom = 0;
     NumberOfLinksInGraph = 0;
     DataValues = nullptr;
     pInputGraph = nullptr;
@@ -291,22 +289,22 @@ extern "C" void PrepareToRun(int nlhs, mxArray*[], int, const mxArray*[])
     // host copies them again on return. Beside them the listed IDs.
     const double k1 = static_cast<double>(NodeIDs1.size());
     const double k2 = static_cast<double>(NodeIDs2.size());
-    OutputBytes = HostArrayBytes + k1 * k2 * sizeof(uint32_t) + (nlhs == 3 ? 2 * HostArrayBytes + (k1 + k2) * sizeof(uint32_t) : 0);
-    RequireMemory(2 * OutputBytes + (k1 + k2) * sizeof(uint32_t));
+    OutputRoom = nlhs == 3 ? OutputBytes((k1 * k2 + k1 + k2) * sizeof(uint32_t), 3) : OutputBytes(k1 * k2 * sizeof(uint32_t));
+    RequireMemory(OutputRoom + (k1 + k2) * sizeof(uint32_t));
     MaxUsedNodeID = 0;
-    ForEachIndexPolled<std::size_t>(0, NodeIDs1.size(), [&](std::size_t i) {
+    ForEachIndex<std::size_t>(0, NodeIDs1.size(), [&](std::size_t i) {
         MaxUsedNodeID = std::max(MaxUsedNodeID, NodeIDs1[i]);
     });
-    ForEachIndexPolled<std::size_t>(0, NodeIDs2.size(), [&](std::size_t i) {
+    ForEachIndex<std::size_t>(0, NodeIDs2.size(), [&](std::size_t i) {
         MaxUsedNodeID = std::max(MaxUsedNodeID, NodeIDs2[i]);
     });
     MaxSourceID = 0;
-    ForEachIndexPolled<uint32_t>(0, NumberOfLinksInGraph, [&](uint32_t r) {
+    ForEachIndex<uint32_t>(0, NumberOfLinksInGraph, [&](uint32_t r) {
         MaxSourceID = std::max(MaxSourceID, RoundedNodeID(DataValues[r], EIdRounding::HalfUp));
     });
     // An ID above every source has no out-neighbours and needs no number.
     for (const std::vector<uint32_t>* list : {&NodeIDs1, &NodeIDs2}) {
-        ForEachIndexPolled<std::size_t>(0, list->size(), [&](std::size_t i) {
+        ForEachIndex<std::size_t>(0, list->size(), [&](std::size_t i) {
             const uint32_t id = (*list)[i];
             if (id != 0 && id <= MaxSourceID) {
                 ListedIDs.push_back(id);
@@ -319,9 +317,9 @@ extern "C" void PrepareToRun(int nlhs, mxArray*[], int, const mxArray*[])
     const uint64_t inputSize = static_cast<uint64_t>(NumberOfLinksInGraph) + NodeIDs1.size() + NodeIDs2.size();
     SlotsKept = slots <= 4 * inputSize + 1024;
     if (SlotsKept) {
-        RequireMemory(static_cast<double>(slots) * sizeof(uint32_t) + 2 * OutputBytes);
+        RequireMemory(static_cast<double>(slots) * sizeof(uint32_t) + OutputRoom);
         NeighbourSlot.assign(static_cast<std::size_t>(slots), 0);
-        ForEachIndexPolled<uint32_t>(0, ListedNodes, [&](uint32_t k) {
+        ForEachIndex<uint32_t>(0, ListedNodes, [&](uint32_t k) {
             NeighbourSlot[ListedIDs[k]] = k + 1;
         });
     }
@@ -342,10 +340,10 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         count2 = CreateUInt32Matrix(1, NodeIDs2.size());
         uint32_t* values1 = static_cast<uint32_t*>(mxGetData(count1));
         uint32_t* values2 = static_cast<uint32_t*>(mxGetData(count2));
-        ForEachIndexPolled<std::size_t>(0, NodeIDs1.size(), [&](std::size_t i) {
+        ForEachIndex<std::size_t>(0, NodeIDs1.size(), [&](std::size_t i) {
             values1[i] = SetSize(NumberOf(NodeIDs1[i]));
         });
-        ForEachIndexPolled<std::size_t>(0, NodeIDs2.size(), [&](std::size_t j) {
+        ForEachIndex<std::size_t>(0, NodeIDs2.size(), [&](std::size_t j) {
             values2[j] = SetSize(NumberOf(NodeIDs2[j]));
         });
     }

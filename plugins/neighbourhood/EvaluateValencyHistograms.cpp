@@ -30,7 +30,6 @@
 #include "GraphValidation.h"
 #include "HostAdapter.h"
 #include "PluginFrame.h"
-#include "PolledLoop.h"
 #include "TBasicGraph.h"
 
 const mxArray* pInputGraph = nullptr;
@@ -125,7 +124,7 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
         // copies again on return.
         RequireMemory(static_cast<double>(MaxDataID) * (sizeof(uint32_t) + 2 * 6 * sizeof(double)));
         NodeIDsVector.resize(MaxDataID);
-        ForEachIndexPolled<uint64_t>(1, static_cast<uint64_t>(MaxDataID) + 1,
+        ForEachIndex<uint64_t>(1, static_cast<uint64_t>(MaxDataID) + 1,
                                      [&](uint64_t id) { NodeIDsVector[id - 1] = static_cast<uint32_t>(id); });
     }
     NumberOfNodes = NodeIDsVector.size();
@@ -145,14 +144,14 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
                   static_cast<double>(NumberOfNodes) * (sizeof(uint32_t) + 2 * 6 * sizeof(double) + 2 * sizeof(uint64_t)));
     std::vector<uint32_t> inDegree(slots, 0);
     std::vector<uint32_t> outDegree(slots, 0);
-    ForEachIndexPolled<uint32_t>(0, rows, [&](uint32_t r) {
+    ForEachIndex<uint32_t>(0, rows, [&](uint32_t r) {
         ++outDegree[sources[r]];
         ++inDegree[targets[r]];
     });
     std::vector<uint32_t> entries(NumberOfNodes);
     std::vector<uint8_t> listed(slots, 0);
     uint32_t maxDegree = 0;
-    ForEachIndexPolled<std::size_t>(0, NumberOfNodes, [&](std::size_t k) {
+    ForEachIndex<std::size_t>(0, NumberOfNodes, [&](std::size_t k) {
         const uint32_t x = NumberOf(NodeIDsVector[k]);
         entries[k] = x;
         listed[x] = 1;
@@ -162,7 +161,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     // Per node: the recorded degrees of the sources of its in-links and of the targets of its
     // out-links, summed.
     std::vector<uint64_t> sourcesIn(slots, 0), sourcesOut(slots, 0), targetsIn(slots, 0), targetsOut(slots, 0);
-    ForEachIndexPolled<uint32_t>(0, rows, [&](uint32_t r) {
+    ForEachIndex<uint32_t>(0, rows, [&](uint32_t r) {
         const uint32_t s = sources[r];
         const uint32_t t = targets[r];
         if (listed[s]) {
@@ -185,7 +184,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     double* means = mxGetPr(ResultNodesNeighboursDegreeHist);
     const std::size_t R = resultRows;
     std::vector<uint64_t> inLinks(R, 0), outLinks(R, 0);
-    ForEachIndexPolled<std::size_t>(0, NumberOfNodes, [&](std::size_t k) {
+    ForEachIndex<std::size_t>(0, NumberOfNodes, [&](std::size_t k) {
         const uint32_t x = entries[k];
         const uint32_t in = inDegree[x];
         const uint32_t out = outDegree[x];
@@ -198,7 +197,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
         means[3 * R + out] += static_cast<double>(targetsOut[x]);
         outLinks[out] += out;
     });
-    ForEachIndexPolled<std::size_t>(0, R, [&](std::size_t d) {
+    ForEachIndex<std::size_t>(0, R, [&](std::size_t d) {
         if (inLinks[d] != 0) {
             means[d] /= static_cast<double>(inLinks[d]);
             means[R + d] /= static_cast<double>(inLinks[d]);
