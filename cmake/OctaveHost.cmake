@@ -49,12 +49,21 @@ if(NW_SANITIZE)
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1")
 endif()
 
+# Outside the sanitizers, each test process runs under an address-space cap of 16 GiB (a soft
+# limit, which the child sessions of the memory tests may set otherwise), so that no test can fill
+# a large machine: calls that ask for more than any machine holds meet the cap, not the machine.
+set(NW_TEST_LAUNCHER "")
+if(NOT NW_SANITIZE)
+  find_program(PRLIMIT prlimit REQUIRED)
+  set(NW_TEST_LAUNCHER ${PRLIMIT} --as=17179869184:)
+endif()
+
 # nw_host_test(<name> <file> <path dirs...>): runs every %!test block of <file> in its own host
 # process, which exits non-zero when a block fails.
 function(nw_host_test name file)
   string(JOIN ":" path_arg ${ARGN})
   add_test(NAME ${name}
-    COMMAND ${OCTAVE_CLI} --no-gui --norc --no-history --quiet --path ${path_arg}
+    COMMAND ${NW_TEST_LAUNCHER} ${OCTAVE_CLI} --no-gui --norc --no-history --quiet --path ${path_arg}
             --eval "exit(~test('${file}', 'quiet', stdout))")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${NW_TEST_ENV}" TIMEOUT 1200)
 endfunction()
