@@ -109,10 +109,12 @@
 %!endfunction
 
 %!function idx = scan(A, B)
-%!  % the reference: for each element of B, a scan of A to the first equal element
+%!  % the reference: for each element of B, a scan of A to the first equal element (of those
+%!  % of its class and size, which equal elements share)
 %!  idx = zeros(size(B), 'uint32');
+%!  kinds = cellfun(@(x) [class(x) mat2str(size(x))], A, 'UniformOutput', false);
 %!  for i = 1:numel(B)
-%!    for j = 1:numel(A)
+%!    for j = find(strcmp(kinds, [class(B{i}) mat2str(size(B{i}))]))
 %!      if same_element(B{i}, A{j})
 %!        idx(i) = j;
 %!        break;
