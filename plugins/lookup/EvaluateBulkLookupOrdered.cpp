@@ -11,11 +11,12 @@
 // included, so each element of A matches at most once. The four stages are those of
 // BulkLookupShared.cpp; this source adds the kernels.
 //
-// Cost: O(|A| + |B|) comparisons.
+// Cost: O(|A| + |B|) comparisons (for cells, each linear in the elements' size).
 #include <algorithm>
 #include <cstdint>
 
 #include "BulkLookupShared.h"
+#include "HostAdapter.h"
 #include "PluginFrame.h"
 
 template <typename T>
@@ -28,6 +29,7 @@ void DoFind(uint32_t* result, const T* b, std::size_t nb, const T* a, std::size_
     std::size_t cursor = 0;
     std::size_t i = 0;
     while (i < nb && cursor < na) {
+        PollInterruptAt(i + cursor);  // i + cursor grows by one each step
         const T x = b[i];
         const T y = a[cursor];
         const std::size_t advance = x > y;
@@ -41,11 +43,16 @@ void DoFind(uint32_t* result, const T* b, std::size_t nb, const T* a, std::size_
 void DoFindCells(uint32_t* result, const mxArray* b, std::size_t nb, const mxArray* a, std::size_t na)
 {
     std::fill(result, result + nb, 0u);
+    if (na == 0 || nb == 0) {
+        return;
+    }
+    const TCellReader cellsA(a);
+    const TCellReader cellsB(b);
     std::size_t cursor = 0;
-    for (std::size_t i = 0; i < nb; ++i) {
-        const mxArray* x = mxGetCell(b, static_cast<mwIndex>(i));
+    for (std::size_t i = 0; i < nb && cursor < na; ++i) {
+        const TCellElement x = cellsB[i];
         while (cursor < na && result[i] == 0) {
-            if (SameCellElement(x, mxGetCell(a, static_cast<mwIndex>(cursor)))) {
+            if (SameCellElement(x, cellsA[cursor])) {
                 result[i] = static_cast<uint32_t>(cursor + 1);
             }
             ++cursor;
