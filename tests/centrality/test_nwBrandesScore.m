@@ -150,20 +150,7 @@
 %!   'try, nwBrandesScore(nwtest_graph([1 2; 2 3e7]), ''direct''); disp(''no error''); catch err, disp(err.message); end'
 %!   'printf(''after %g %g %g\n'', nwBrandesScore(nwtest_graph([1 2; 2 3]), ''direct''));'
 %! };
-%! outputs = {};
-%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))       % ASan's address space has no cap
-%!   [status, outputs{end + 1}] = nwtest_child(lines, 'AddressCap', 3 * 2^30);
-%!   assert(status == 0, '%s', outputs{end});
-%! end
-%! try                                                      % only the cgroup's limit binds here
-%!   [status, outputs{end + 1}] = nwtest_child(lines, 'Cgroup', 2 * 2^30, 'AddressCap', 64 * 2^30);
-%!   assert(status == 0, '%s', outputs{end});
-%! catch err
-%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
-%!     rethrow(err);
-%!   end
-%!   printf('skipped the memory cgroup part: %s\n', err.message);
-%! end
+%! outputs = nwtest_memory_caps(lines, 3 * 2^30);
 %! for k = 1:numel(outputs)
 %!   assert(~isempty(strfind(outputs{k}, 'nwBrandesScore: Not enough memory to complete the command.')), '%s', outputs{k});
 %!   assert(~isempty(strfind(outputs{k}, 'after 0 1 0')), '%s', outputs{k});

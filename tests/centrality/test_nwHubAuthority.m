@@ -178,24 +178,10 @@
 %!   'S = nwHubAuthority(G, 1); printf(''after %g %g %g %g %g %g\n'', S.Authority, S.Hub, S.Average);'
 %! };
 %! after = 'after 0 1 1 0 0.5 0.5';
-%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))       % ASan's address space has no cap
-%!   [status, output] = nwtest_child(lines, 'AddressCap', 3 * 2^30);
-%!   assert(status == 0, '%s', output);
-%!   assert(numel(strfind(output, 'nwHubAuthority: Not enough memory to complete the command.')), 2, output);
-%!   check_after(output, after);
+%! for output = nwtest_memory_caps(lines, 3 * 2^30)
+%!   assert(numel(strfind(output{1}, 'nwHubAuthority: Not enough memory to complete the command.')) == 2, '%s', output{1});
+%!   check_after(output{1}, after);
 %! end
-%! try                                                      % only the cgroup's limit binds here
-%!   [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30, 'AddressCap', 64 * 2^30);
-%! catch err
-%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
-%!     rethrow(err);
-%!   end
-%!   printf('skipped the memory cgroup part: %s\n', err.message);
-%!   return;
-%! end
-%! assert(status == 0, '%s', output);
-%! assert(numel(strfind(output, 'nwHubAuthority: Not enough memory to complete the command.')), 2, output);
-%! check_after(output, after);
 
 %!test  # Ctrl-C stops 2 * 10^7 iterations on a 3,000-node ring at once, frees what the call held, and the next call is right
 %! after = nwtest_interrupt({

@@ -197,22 +197,9 @@
 %!   'try, nwSurferScore(G, 2^31 - 1); disp(''no error''); catch err, disp(err.message); end'
 %!   'S = nwSurferScore(G, 1); printf(''after %.9g %.9g\n'', S.PageRank);'
 %! };
-%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))       % ASan's address space has no cap
-%!   [status, output] = nwtest_child(lines, 'AddressCap', 3 * 2^30);
-%!   assert(status == 0, '%s', output);
-%!   check_after(output, after);
+%! for output = nwtest_memory_caps(lines, 3 * 2^30)
+%!   check_after(output{1}, after);
 %! end
-%! try                                                      % only the cgroup's limit binds here
-%!   [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30, 'AddressCap', 64 * 2^30);
-%! catch err
-%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
-%!     rethrow(err);
-%!   end
-%!   printf('skipped the memory cgroup part: %s\n', err.message);
-%!   return;
-%! end
-%! assert(status == 0, '%s', output);
-%! check_after(output, after);
 
 %!test  # Ctrl-C stops 10^8 sweeps of a 3,000-node ring at once, frees what the call held, and the next call is right
 %! after = nwtest_interrupt({

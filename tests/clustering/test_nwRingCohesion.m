@@ -251,19 +251,6 @@
 %!          'S = nwRingCohesion(nwtest_graph([1 2; 2 3; 1 3]), [3 1], ''both'');'
 %!          'disp(mat2str([S.Summary.NumberOfNodes; S.Summary.NodesAt; S.Summary.CCAt]));'};
 %! expected = sprintf('nwRingCohesion: Not enough memory to complete the command.\n[2 2 2;1 2 0;NaN 1 NaN]');
-%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))     % ASan's address space has no cap
-%!   [status, output] = nwtest_child(lines, 'AddressCap', 3 * 2^30);
-%!   assert(status, 0, output);
-%!   assert(strtrim(output), expected);
+%! for output = nwtest_memory_caps(lines, 3 * 2^30)
+%!   assert(strtrim(output{1}), expected);
 %! end
-%! try                                                    % a 2 GiB memory cgroup: no kernel kill
-%!   [status, output] = nwtest_child(lines, 'AddressCap', 64 * 2^30, 'Cgroup', 2 * 2^30);
-%! catch err
-%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
-%!     rethrow(err);
-%!   end
-%!   printf('skipped the memory cgroup check: %s\n', err.message);
-%!   return;
-%! end
-%! assert(status, 0, output);
-%! assert(strtrim(output), expected);

@@ -97,18 +97,6 @@
 %!   'disp(mat2str(nwBernoulliNet(3, 1).Data))'
 %! };
 %! expected = sprintf('nwBernoulliNet: Not enough memory to complete the command.\n[1 2 1;1 3 1;2 1 1;2 3 1;3 1 1;3 2 1]\n');
-%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))        % ASan's address space has no cap
-%!   [status, output] = nwtest_child(lines, 'AddressCap', 4 * 2^30);
-%!   assert(status, 0, output);
-%!   assert(output, expected);
-%! end
-%! try
-%!   [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30);
-%!   assert(status, 0, output);
-%!   assert(output, expected);
-%! catch err
-%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
-%!     rethrow(err);
-%!   end
-%!   printf('skipped the memory cgroup check: %s\n', err.message);
+%! for output = nwtest_memory_caps(lines, 4 * 2^30)
+%!   assert(output{1}, expected);
 %! end

@@ -259,18 +259,6 @@
 %!   'disp(mat2str(nwDegreeSequenceNet(4, [0 1], [1 1], 0).Data))'
 %! };
 %! expected = sprintf('%s\n%s\n[3 4 1;4 3 1]\n', repmat({'nwDegreeSequenceNet: Not enough memory to complete the command.'}, 1, 2){:});
-%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))        % ASan's address space has no cap
-%!   [status, output] = nwtest_child(lines, 'AddressCap', 4 * 2^30);
-%!   assert(status, 0, output);
-%!   assert(output, expected);
-%! end
-%! try
-%!   [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30);
-%!   assert(status, 0, output);
-%!   assert(output, expected);
-%! catch err
-%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
-%!     rethrow(err);
-%!   end
-%!   printf('skipped the memory cgroup check: %s\n', err.message);
+%! for output = nwtest_memory_caps(lines, 4 * 2^30)
+%!   assert(output{1}, expected);
 %! end

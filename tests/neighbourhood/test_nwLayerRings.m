@@ -200,28 +200,10 @@
 %!  };
 %!endfunction
 
-%!test  # cells and layers that outgrow an address-space cap: the memory error; the session goes on
-%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
-%!   printf('skipped: the address-space cap does not hold under AddressSanitizer\n');
-%!   return;
+%!test  # cells and layers that outgrow an address-space cap or a 2 GiB memory cgroup: the memory error; the session goes on
+%! for output = nwtest_memory_caps(memory_calls(), 4 * 2^30)
+%!   output = output{1};
+%!   assert(numel(strfind(output, 'nwLayerRings: Not enough memory to complete the command.')) == 3, '%s', output);
+%!   assert(isempty(strfind(output, 'no error')), '%s', output);
+%!   assert(~isempty(strfind(output, '[1 2 3 1]')), '%s', output);
 %! end
-%! [status, output] = nwtest_child(memory_calls(), 'AddressCap', 4 * 2^30);
-%! assert(status == 0, '%s', output);
-%! assert(numel(strfind(output, 'nwLayerRings: Not enough memory to complete the command.')) == 3, '%s', output);
-%! assert(isempty(strfind(output, 'no error')), '%s', output);
-%! assert(~isempty(strfind(output, '[1 2 3 1]')), '%s', output);
-
-%!test  # the same in a memory cgroup of 2 GiB, where the kernel would kill instead of refusing
-%! try
-%!   [status, output] = nwtest_child(memory_calls(), 'Cgroup', 2 * 2^30, 'AddressCap', 64 * 2^30);
-%! catch err
-%!   if strcmp(err.identifier, 'nwtest:nocgroup')
-%!     printf('skipped the memory cgroup check: %s\n', err.message);
-%!     return;
-%!   end
-%!   rethrow(err);
-%! end
-%! assert(status == 0, '%s', output);
-%! assert(numel(strfind(output, 'nwLayerRings: Not enough memory to complete the command.')) == 3, '%s', output);
-%! assert(isempty(strfind(output, 'no error')), '%s', output);
-%! assert(~isempty(strfind(output, '[1 2 3 1]')), '%s', output);

@@ -154,13 +154,6 @@
 %!test  # cross-check: the seeded random directed graph along its links
 %! check_against_networkx('random_directed', 'direct');
 
-%!function check_memory_error(lines, expected, varargin)
-%! % runs lines in a child under a memory cap; they must print exactly the expected lines
-%! [status, output] = nwtest_child(lines, varargin{:});
-%! assert(status == 0, 'the child ended with status %d: %s', status, output);
-%! assert(isequal(strsplit(strtrim(output), "\n"), expected), '%s', output);
-%!endfunction
-
 %!test  # results that cannot fit give the memory error, under an address-space cap and in a 2 GiB cgroup
 %! % every path from every source of a 3001-node chain given both ways (9e6 arrays, 3.6e10 bytes);
 %! % a graph whose largest ID is 1e7, whose trees need 1e7 struct elements of six arrays each;
@@ -173,17 +166,6 @@
 %!   'T = nwGeodesicTrees(nwNewNetwork([1 2; 2 3], ''t''), 1); printf(''small %s %s\n'', class(T.Paths{3}), mat2str(T.Paths{3}));'
 %! };
 %! expected = {memory, memory, 'small uint32 [2 3]'};
-%! if isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
-%!   check_memory_error(lines, expected, 'AddressCap', 4 * 2^30);
-%! else
-%!   printf('skipped the address-space cap: the sanitizer''s address space has none\n');
-%! end
-%! try
-%!   % the cgroup alone limits the child: its address space is left far larger
-%!   check_memory_error(lines, expected, 'Cgroup', 2 * 2^30, 'AddressCap', 64 * 2^30);
-%! catch err
-%!   if ~strcmp(err.identifier, 'nwtest:nocgroup')
-%!     rethrow(err);
-%!   end
-%!   printf('skipped the memory cgroup: %s\n', err.message);
+%! for output = nwtest_memory_caps(lines, 4 * 2^30)
+%!   assert(isequal(strsplit(strtrim(output{1}), "\n"), expected), '%s', output{1});
 %! end
