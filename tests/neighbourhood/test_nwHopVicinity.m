@@ -135,11 +135,7 @@
 %! assert(strtrim(after), sprintf('[1 2 3 3]\n1'));
 
 %!test  # lists that outgrow the memory end in the memory error as they grow; the session goes on
-%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
-%!   printf('skipped: the address-space cap does not hold under AddressSanitizer\n');
-%!   return;
-%! end
-%! [status, output] = nwtest_child({
+%! for output = nwtest_memory_caps({
 %!   '% every node of a ring of 10^5 reaches all of them: 4e10 bytes of lists'
 %!   'n = 1e5; R = nwtest_graph([1:n; 2:n 1]'');'
 %!   'try, C = nwHopVicinity(R, [], n); disp(''no error''); catch err, disp(err.message); end'
@@ -148,8 +144,9 @@
 %!   'try, C = nwHopVicinity(struct(''Type'', ''Graph'', ''Data'', [1 1e7 1])); disp(''no error''); catch err, disp(err.message); end'
 %!   'clear C;'
 %!   'disp(mat2str(double(nwHopVicinity(nwtest_graph([1 2; 2 3; 1 3]), 1, 2){1}'')))'
-%! }, 'AddressCap', 4 * 2^30);
-%! assert(status == 0, '%s', output);
-%! assert(numel(strfind(output, 'nwHopVicinity: Not enough memory to complete the command.')) == 2, '%s', output);
-%! assert(isempty(strfind(output, 'no error')), '%s', output);
-%! assert(~isempty(strfind(output, '[1 2 3 3]')), '%s', output);
+%! }, 4 * 2^30)
+%!   output = output{1};
+%!   assert(numel(strfind(output, 'nwHopVicinity: Not enough memory to complete the command.')) == 2, '%s', output);
+%!   assert(isempty(strfind(output, 'no error')), '%s', output);
+%!   assert(~isempty(strfind(output, '[1 2 3 3]')), '%s', output);
+%! end

@@ -102,15 +102,12 @@
 %! assert(strtrim(after), sprintf('[2;2;0]\n[2998;2999]'));
 
 %!test  # a count per pair that fits once but not again for the host's copy: the memory error
-%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
-%!   printf('skipped: the address-space cap does not hold under AddressSanitizer\n');
-%!   return;
-%! end
-%! [status, output] = nwtest_child({
+%! for output = nwtest_memory_caps({
 %!   'G = nwtest_graph([1 3; 2 3; 1 4; 2 4]);'
 %!   'try, c = nwPairAnchoring(G, ones(1.5e8, 2, ''int8'')); disp(''no error''); catch err, disp(err.message); end'   % 1.2 GB of counts
 %!   'clear c;'
 %!   'disp(mat2str(nwPairAnchoring(G, [1 2; 1 1; 3 4])))'
-%! }, 'AddressCap', 4 * 2^30);
-%! assert(status == 0, '%s', output);
-%! assert(strtrim(output), sprintf('nwPairAnchoring: Not enough memory to complete the command.\n[2;2;0]'));
+%! }, 4 * 2^30)
+%!   output = output{1};
+%!   assert(strtrim(output), sprintf('nwPairAnchoring: Not enough memory to complete the command.\n[2;2;0]'));
+%! end

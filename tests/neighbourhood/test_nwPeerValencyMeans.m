@@ -228,15 +228,12 @@
 %! assert(S.DegreeHistogram, [numel(S.NodeIDs) - 2; 1; 1]);
 
 %!test  # fields that fit once but not again for the host's copy: the memory error, in a child
-%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
-%!   printf('skipped: the address-space cap does not hold under AddressSanitizer\n');
-%!   return;
-%! end
-%! [status, output] = nwtest_child({
+%! for output = nwtest_memory_caps({
 %!   'G = nwtest_graph([1 2; 1 3; 2 3]);'
 %!   'try, S = nwPeerValencyMeans(G, 1:2e7); disp(''no error''); catch err, disp(err.message); end'   % 0.96 GB of fields
 %!   'clear S;'
 %!   'disp(mat2str(nwPeerValencyMeans(G).NodeAverageNeiborsInDegree))'
-%! }, 'AddressCap', 4 * 2^30);
-%! assert(status == 0, '%s', output);
-%! assert(strtrim(output), sprintf('nwPeerValencyMeans: Not enough memory to complete the command.\n[1.5;2;0]'));
+%! }, 4 * 2^30)
+%!   output = output{1};
+%!   assert(strtrim(output), sprintf('nwPeerValencyMeans: Not enough memory to complete the command.\n[1.5;2;0]'));
+%! end

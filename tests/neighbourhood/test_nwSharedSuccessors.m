@@ -127,15 +127,12 @@
 %! assert(strtrim(after), sprintf('[2 1;1 2]\n[2998;2999]'));
 
 %!test  # a Common that fits once but not again for the host's copy: the memory error, in a child
-%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
-%!   printf('skipped: the address-space cap does not hold under AddressSanitizer\n');
-%!   return;
-%! end
-%! [status, output] = nwtest_child({
+%! for output = nwtest_memory_caps({
 %!   'G = nwtest_graph([1 3; 1 4; 2 4; 2 5]);'
 %!   'try, C = nwSharedSuccessors(G, 1:20000, 1:15000); disp(''no error''); catch err, disp(err.message); end'   % 1.2 GB
 %!   'clear C;'
 %!   'disp(mat2str(double(nwSharedSuccessors(G, [1 2], [1 2]))))'
-%! }, 'AddressCap', 4 * 2^30);
-%! assert(status == 0, '%s', output);
-%! assert(strtrim(output), sprintf('nwSharedSuccessors: Not enough memory to complete the command.\n[2 1;1 2]'));
+%! }, 4 * 2^30)
+%!   output = output{1};
+%!   assert(strtrim(output), sprintf('nwSharedSuccessors: Not enough memory to complete the command.\n[2 1;1 2]'));
+%! end

@@ -119,15 +119,12 @@
 %! nwtest_bad_inputs('nwValencyHistograms', {{G}, {'Not enough memory to complete the command.', 2}});
 
 %!test  # histograms that fit once but not again for the host's copy: the memory error, in a child
-%! if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
-%!   printf('skipped: the address-space cap does not hold under AddressSanitizer\n');
-%!   return;
-%! end
-%! [status, output] = nwtest_child({
+%! for output = nwtest_memory_caps({
 %!   'G = nwtest_graph([1 2; 1 3; 2 3]);'
 %!   'try, [H, NDH] = nwValencyHistograms(G, 1:2e7); disp(''no error''); catch err, disp(err.message); end'   % 0.96 GB
 %!   'clear H NDH;'
 %!   '[H, NDH] = nwValencyHistograms(G); disp(mat2str(NDH))'
-%! }, 'AddressCap', 4 * 2^30);
-%! assert(status == 0, '%s', output);
-%! assert(strtrim(output), sprintf('nwValencyHistograms: Not enough memory to complete the command.\n[0 0 0 0;0 2 2 0;0.5 1.5 1.5 0.5]'));
+%! }, 4 * 2^30)
+%!   output = output{1};
+%!   assert(strtrim(output), sprintf('nwValencyHistograms: Not enough memory to complete the command.\n[0 0 0 0;0 2 2 0;0.5 1.5 1.5 0.5]'));
+%! end
