@@ -19,6 +19,11 @@ std::string Mode;
 double Result = 0;
 }
 
+void ForgetState()  // its containers are locals of the stages
+{
+    Result = 0;
+}
+
 extern "C" void SetInputParameters(int, mxArray*[], int nrhs, const mxArray* prhs[])
 {
     char mode[8] = {0};

@@ -18,9 +18,6 @@ void RunPluginStages(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[])
     }
 }
 
-// Until every command defines its own.
-__attribute__((weak)) void ForgetState() {}
-
 void Disp(const char* text)
 {
     mxArray* line = mxCreateString(text);
