@@ -26,7 +26,9 @@
 // Cost: the number of simple paths through larger IDs of up to MaxCircleLength nodes that can
 // still close within the bound, which grows exponentially with the bound on dense graphs; each
 // step costs O(log d) for a list of d entries, and each pass O(N + L) at most. Memory: O(N + L)
-// plus the cycles found.
+// plus the cycles found, which are charged to the memory budget as they are stored, together
+// with the host arrays they will become, so that a census too large for the machine ends with the
+// out-of-memory error. The searches poll for Ctrl-C once per path step and per node they scan.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -34,6 +36,7 @@
 
 #include "Conversions.h"
 #include "HostAdapter.h"
+#include "MemoryBudget.h"
 #include "PluginFrame.h"
 #include "TStaticGraph.h"
 
@@ -48,6 +51,13 @@ namespace {
 
 constexpr uint32_t DefaultMaxCircleLength = 10;
 
+// The cycles stored and the output arrays they will become. Every ID costs its 4 bytes here and,
+// when ByLength is asked for, a double in its "Circles" matrix; every length costs its list here,
+// its two entries of Summary and, with ByLength, its element's three arrays.
+TResultBudget CirclesBudget;
+double HostBytesPerId = 0;
+double HostBytesPerLength = 0;
+
 // A node of the path under extension and the position in its list of the next neighbour to try.
 struct TPathFrame {
     uint32_t Node;
@@ -60,14 +70,25 @@ std::size_t FirstAbove(const std::vector<uint32_t>& list, uint32_t s)
     return static_cast<std::size_t>(std::upper_bound(list.begin(), list.end(), s) - list.begin());
 }
 
-// Appends path to the cycles of its length.
+// Appends path to the cycles of its length, charging it to the budget. A list that must move to
+// a larger buffer grows as the vector itself would, and only once the new buffer fits beside the
+// old one.
 void RecordCycle(const std::vector<uint32_t>& path)
 {
     const std::size_t k = path.size();
     if (Circles.size() <= k) {
+        const double lengths = static_cast<double>(k + 1 - Circles.size());
+        CirclesBudget.Add(lengths * sizeof(std::vector<uint32_t>), lengths * HostBytesPerLength);
         Circles.resize(k + 1);
     }
-    Circles[k].insert(Circles[k].end(), path.begin(), path.end());
+    std::vector<uint32_t>& flat = Circles[k];
+    if (flat.capacity() - flat.size() < k) {
+        const std::size_t grown = flat.size() + std::max(flat.size(), k);
+        RequireMemory(static_cast<double>(grown) * sizeof(uint32_t));
+        flat.reserve(grown);
+    }
+    flat.insert(flat.end(), path.begin(), path.end());
+    CirclesBudget.Add(static_cast<double>(k) * sizeof(uint32_t), static_cast<double>(k) * HostBytesPerId);
 }
 
 // The search state of one smallest node s, one entry per node (slot = ID - 1), all clear (0, or
@@ -99,6 +120,7 @@ void FindReach(uint32_t s, const std::vector<uint32_t>& closers, uint32_t depth,
             break;  // the queue is in order of Reach
         }
         const std::vector<uint32_t>& list = lists[x - 1];
+        PollInterrupt(list.size() + 1);
         for (std::size_t i = FirstAbove(list, s); i < list.size(); ++i) {
             const uint32_t y = list[i];
             if (marks.Reach[y - 1] == Far) {
@@ -133,6 +155,7 @@ void FindCircles(uint32_t s, TSearchMarks& marks, std::vector<uint32_t>& path, s
         stack.push_back({s, firstAbove});
     }
     while (!stack.empty()) {
+        PollInterrupt();
         TPathFrame& frame = stack.back();
         const std::vector<uint32_t>& list = lists[frame.Node - 1];
         std::size_t next = frame.Next;
@@ -194,6 +217,7 @@ void ForgetState()
 {
     Graph.Clear();
     std::vector<std::vector<uint32_t>>().swap(Circles);
+    CirclesBudget = TResultBudget();
     NumberOfLinksInGraph = 0;
 }
 
@@ -218,9 +242,13 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
     NumberOfLinksInGraph = Graph.LinkCount;
 }
 
-extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
+extern "C" void PerformCalculations(int nlhs, mxArray*[], int, const mxArray*[])
 {
+    const bool listed = nlhs == 2;
+    HostBytesPerId = listed ? sizeof(double) : 0;
+    HostBytesPerLength = 2 * sizeof(double) + (listed ? 3 * HostArrayBytes + 2 * sizeof(double) : 0);
     const uint32_t n = Graph.NodeCount;
+    RequireMemory(static_cast<double>(n) * (2 * sizeof(uint8_t) + sizeof(uint32_t)));
     TSearchMarks marks;
     marks.Closing.assign(n, 0);
     marks.OnPath.assign(n, 0);
@@ -228,13 +256,17 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     std::vector<uint32_t> path;
     std::vector<TPathFrame> stack;
     std::vector<uint32_t> reached;
-    for (uint32_t s : Graph.GetAllNodesIDs()) {
+    // Every node ID from 1 to N, ascending, as GetAllNodesIDs gives them.
+    for (uint32_t s = 1; s <= n; ++s) {
+        PollInterrupt();
         FindCircles(s, marks, path, stack, reached);
     }
 }
 
 extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
+    // The cycles stay held while their matrices are made.
+    RequireMemory(CirclesBudget.HostBytes());
     // M: the largest number of nodes of a cycle found.
     std::size_t m = 0;
     for (std::size_t k = 0; k < Circles.size(); ++k) {
@@ -264,6 +296,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
             mxArray* matrix = mxCreateDoubleMatrix(c, k, mxREAL);
             double* values = mxGetPr(matrix);
             for (std::size_t r = 0; r < c; ++r) {
+                PollInterrupt(k);
                 for (std::size_t j = 0; j < k; ++j) {
                     values[r + j * c] = flat[r * k + j];
                 }

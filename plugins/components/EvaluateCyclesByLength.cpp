@@ -21,7 +21,10 @@
 //
 // Cost: O(N + L) for the components, O(N_C (N_C + L_C)) for the searches within a component of
 // N_C nodes and L_C links, plus O(k) per shortest path of k nodes that closes a cycle
-// and O(k log C) to merge it into the C cycles of its length. Memory: O(N + L) plus the cycles.
+// and O(k log C) to merge it into the C cycles of its length. Memory: O(N + L) plus the cycles,
+// which are charged to the memory budget as they are stored, together with the host arrays they
+// will become, so that more cycles than the machine can hold end with the out-of-memory error.
+// The searches poll for Ctrl-C as they go, counting the nodes they scan and the path steps.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -29,6 +32,7 @@
 #include <vector>
 
 #include "HostAdapter.h"
+#include "MemoryBudget.h"
 #include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TStaticGraph.h"
@@ -61,6 +65,21 @@ std::vector<uint32_t> Component;
 
 constexpr uint32_t Unreached = UINT32_MAX;
 
+// The cycles stored and the output arrays they will become: every cycle of k nodes costs its set
+// node and its list here and a column of k doubles in ByLength; every length costs its set here,
+// and there its element's three arrays and its entry of Counts.
+TResultBudget CirclesBudget;
+
+// What the heap hands out for a request of bytes: at least 32, and 8 bytes of header rounded up
+// to a multiple of 16.
+double HeapBytes(std::size_t bytes)
+{
+    return static_cast<double>(std::max<std::size_t>(32, (bytes + 8 + 15) & ~static_cast<std::size_t>(15)));
+}
+
+// A set node holding one cycle, its list excluded.
+constexpr std::size_t SetNodeBytes = 4 * sizeof(void*) + sizeof(std::vector<uint32_t>);
+
 // A step of the backward enumeration: a node of the path and the position in InLinks.Targets of
 // the next predecessor to try.
 struct TStepFrame {
@@ -84,17 +103,24 @@ void FindDistances(uint32_t s, std::vector<uint32_t>& queue)
             ++waiting;
         }
     }
+    // Plain views of the containers, which stay in registers across the poll's rare call.
+    const std::size_t* outOffsets = OutLinks.Offsets.data();
+    const uint32_t* outTargets = OutLinks.Targets.data();
+    const uint32_t* componentOf = Component.data();
+    const uint8_t* isTarget = IsTarget.data();
+    uint32_t* distance = Distance.data();
     queue.assign(1, s);
-    Distance[s - 1] = 0;
+    distance[s - 1] = 0;
     for (std::size_t head = 0; head < queue.size() && waiting > 0; ++head) {
+        PollInterruptAt(head);
         const uint32_t v = queue[head];
-        const uint32_t next = Distance[v - 1] + 1;
-        for (std::size_t e = OutLinks.Offsets[v - 1]; e < OutLinks.Offsets[v]; ++e) {
-            const uint32_t w = OutLinks.Targets[e];
-            if (Distance[w - 1] == Unreached && Component[w] == component) {
-                Distance[w - 1] = next;
+        const uint32_t next = distance[v - 1] + 1;
+        for (std::size_t e = outOffsets[v - 1]; e < outOffsets[v]; ++e) {
+            const uint32_t w = outTargets[e];
+            if (distance[w - 1] == Unreached && componentOf[w] == component) {
+                distance[w - 1] = next;
                 queue.push_back(w);
-                if (IsTarget[w - 1] && --waiting == 0) {
+                if (isTarget[w - 1] && --waiting == 0) {
                     break;
                 }
             }
@@ -106,16 +132,22 @@ void FindDistances(uint32_t s, std::vector<uint32_t>& queue)
 }
 
 // Stores the cycle made of path (nodes in link order, read backwards: path.back() is s) and the
-// link back to s, rotated to begin at its smallest node.
+// link back to s, rotated to begin at its smallest node, and charges a new one to the budget.
 void RecordCycle(const std::vector<uint32_t>& reversed, std::vector<uint32_t>& cycle)
 {
     cycle.assign(reversed.rbegin(), reversed.rend());
     std::rotate(cycle.begin(), std::min_element(cycle.begin(), cycle.end()), cycle.end());
     const std::size_t k = cycle.size();
     if (Circles.size() <= k) {
+        const double lengths = static_cast<double>(k + 1 - Circles.size());
+        CirclesBudget.Add(lengths * sizeof(std::set<std::vector<uint32_t>>),
+                          lengths * (3 * HostArrayBytes + 3 * sizeof(double)));
         Circles.resize(k + 1);
     }
-    Circles[k].insert(cycle);
+    if (Circles[k].insert(cycle).second) {
+        CirclesBudget.Add(HeapBytes(SetNodeBytes) + HeapBytes(k * sizeof(uint32_t)),
+                          static_cast<double>(k) * sizeof(double));
+    }
 }
 
 // Every shortest path from s to u, each with the link u -> s, as cycles. The path is built
@@ -123,9 +155,13 @@ void RecordCycle(const std::vector<uint32_t>& reversed, std::vector<uint32_t>& c
 void EnumerateClosedPaths(uint32_t s, uint32_t u, std::vector<uint32_t>& path, std::vector<TStepFrame>& stack,
                           std::vector<uint32_t>& cycle)
 {
+    const std::size_t* inOffsets = InLinks.Offsets.data();
+    const uint32_t* in = InLinks.Targets.data();
+    const uint32_t* distance = Distance.data();
     path.assign(1, u);
-    stack.assign(1, TStepFrame{u, InLinks.Offsets[u - 1]});
-    while (!stack.empty()) {
+    stack.assign(1, TStepFrame{u, inOffsets[u - 1]});
+    for (std::size_t step = 1; !stack.empty(); ++step) {
+        PollInterruptAt(step);
         TStepFrame& frame = stack.back();
         const uint32_t v = frame.Node;
         if (v == s) {
@@ -134,11 +170,10 @@ void EnumerateClosedPaths(uint32_t s, uint32_t u, std::vector<uint32_t>& path, s
             path.pop_back();
             continue;
         }
-        const uint32_t wanted = Distance[v - 1] - 1;
-        const uint32_t* in = InLinks.Targets.data();
-        const std::size_t end = InLinks.Offsets[v];
+        const uint32_t wanted = distance[v - 1] - 1;
+        const std::size_t end = inOffsets[v];
         std::size_t next = frame.Next;
-        while (next < end && Distance[in[next] - 1] != wanted) {
+        while (next < end && distance[in[next] - 1] != wanted) {
             ++next;
         }
         if (next == end) {
@@ -149,7 +184,7 @@ void EnumerateClosedPaths(uint32_t s, uint32_t u, std::vector<uint32_t>& path, s
         frame.Next = next + 1;
         const uint32_t p = in[next];
         path.push_back(p);
-        stack.push_back({p, InLinks.Offsets[p - 1]});
+        stack.push_back({p, inOffsets[p - 1]});
     }
 }
 
@@ -164,13 +199,14 @@ void ForgetState()
     std::vector<uint32_t>().swap(Component);
     std::vector<uint32_t>().swap(Distance);
     std::vector<uint8_t>().swap(IsTarget);
+    CirclesBudget = TResultBudget();
+    pInputGraph = nullptr;
     NumberOfLinksInGraph = 0;
 }
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
     ForgetState();
-    pInputGraph = nullptr;
     if (nrhs != 1 && nrhs != 2) {
         mexErrMsgTxt(" one or two input arguments required.");
     }
@@ -197,6 +233,16 @@ extern "C" void PrepareToRun(int, mxArray*[], int nrhs, const mxArray* prhs[])
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
     const uint32_t n = Graph.NodeCount;
+    // Per node: the offsets of both packed lists; the component search's order, lowest order,
+    // component, open stack entry and frame; the distance, the queue entry and the target flag.
+    // Per link: its entry in both packed lists.
+    constexpr double BytesPerNode = 2 * sizeof(std::size_t) + 4 * sizeof(uint32_t) + 2 * sizeof(std::size_t) +
+                                    2 * sizeof(uint32_t) + sizeof(uint8_t);
+    double entries = 0;
+    for (const std::vector<uint32_t>& list : Graph.NodeLinks) {
+        entries += static_cast<double>(list.size());
+    }
+    RequireMemory(static_cast<double>(n) * BytesPerNode + 2 * entries * sizeof(uint32_t));
     OutLinks = TPackedLists(Graph.NodeLinks);
     InLinks = OutLinks.Reversed();
     uint32_t componentCount = 0;
@@ -210,6 +256,7 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
     std::vector<TStepFrame> stack;
     std::vector<uint32_t> cycle;
     for (uint32_t s = 1; s <= n; ++s) {
+        PollInterrupt();
         SourceNodeNumber = s;
         if (InLinks.Length(s) == 0) {
             continue;
@@ -235,6 +282,8 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 
 extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
+    // The cycles stay held while their matrices are made.
+    RequireMemory(CirclesBudget.HostBytes());
     std::vector<std::size_t> lengths;
     for (std::size_t k = 0; k < Circles.size(); ++k) {
         if (!Circles[k].empty()) {
@@ -256,6 +305,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         mxArray* matrix = mxCreateDoubleMatrix(k, c, mxREAL);
         double* values = mxGetPr(matrix);
         for (const std::vector<uint32_t>& one : cycles) {
+            PollInterrupt(k);
             values = std::copy(one.begin(), one.end(), values);
         }
         std::set<std::vector<uint32_t>>().swap(cycles);

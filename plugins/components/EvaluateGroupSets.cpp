@@ -19,7 +19,9 @@
 // Cost: O(L + K) time and memory under 'both', for L rows over K distinct IDs, plus O(L log L)
 // for the numbering when the largest ID is far above the number of rows. Under 'direct' and
 // 'inverse' every cluster costs a search of what it reaches: O(C (L + K)) for C clusters at
-// worst, as large as the output can be.
+// worst, as large as the output can be. The clusters are charged to the memory budget as they are
+// stored, together with the host arrays they will become, so that a cover too large for the
+// machine ends with the out-of-memory error; the searches poll for Ctrl-C as they go.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +30,7 @@
 #include "GraphUtilities.h"
 #include "GraphValidation.h"
 #include "HostAdapter.h"
+#include "MemoryBudget.h"
 #include "PackedLists.h"
 #include "PluginFrame.h"
 #include "TBasicGraph.h"
@@ -55,10 +58,18 @@ std::vector<uint32_t> RoundedIDs;
 // The distinct IDs of "Data", ascending: node number k is the ID PresentIDs[k - 1].
 std::vector<uint32_t> PresentIDs;
 
+// The clusters stored under 'direct' and 'inverse' and the output arrays they will become: every
+// member costs its number here and a double in its cell's column; every cluster costs its list
+// here, and its column array and its entry of Sizes in the output.
+TResultBudget ClustersBudget;
+constexpr double BytesPerCluster = sizeof(std::vector<uint32_t>);
+constexpr double HostBytesPerCluster = HostArrayBytes + sizeof(double);
+
 // Adds to the counts of lists (at index u) one entry for every i with from[i] == u.
 void CountEntries(std::vector<std::size_t>& offsets, const uint32_t* from, uint32_t count)
 {
     for (uint32_t i = 0; i < count; ++i) {
+        PollInterruptAt(i);
         ++offsets[from[i]];
     }
 }
@@ -68,6 +79,7 @@ void FillEntries(TPackedLists& lists, std::vector<std::size_t>& next, const uint
                  uint32_t count)
 {
     for (uint32_t i = 0; i < count; ++i) {
+        PollInterruptAt(i);
         lists.Targets[next[from[i] - 1]++] = to[i];
     }
 }
@@ -104,15 +116,17 @@ void FindAllNeighbours(uint32_t seed, uint32_t mark, std::vector<uint32_t>& mark
 {
     const std::size_t* offsets = Links.Offsets.data();
     const uint32_t* targets = Links.Targets.data();
+    uint32_t* markOf = marks.data();
     members.clear();
     members.push_back(seed);
-    marks[seed] = mark;
+    markOf[seed] = mark;
     for (std::size_t head = 0; head < members.size(); ++head) {
+        PollInterruptAt(head);
         const uint32_t u = members[head];
         for (std::size_t e = offsets[u - 1]; e < offsets[u]; ++e) {
             const uint32_t w = targets[e];
-            if (marks[w] != mark) {
-                marks[w] = mark;
+            if (markOf[w] != mark) {
+                markOf[w] = mark;
                 members.push_back(w);
             }
         }
@@ -136,17 +150,23 @@ void FindComponents(uint32_t nodes)
     std::vector<uint32_t> sizes;
     uint32_t count = 0;
     for (uint32_t s = 1; s <= nodes; ++s) {
+        PollInterruptAt(s);
         if (label[s] == 0) {
             FindAllNeighbours(s, ++count, label, members);
             sizes.push_back(static_cast<uint32_t>(members.size()));
         }
     }
     std::vector<uint32_t>().swap(members);
+    // The components are disjoint: the room they and their output need is known before they are
+    // stored.
+    RequireMemory(count * (BytesPerCluster + HostBytesPerCluster) +
+                  static_cast<double>(nodes) * (sizeof(uint32_t) + sizeof(double)));
     Clusters.resize(count);
     for (uint32_t c = 0; c < count; ++c) {
         Clusters[c].reserve(sizes[c]);
     }
     for (uint32_t v = 1; v <= nodes; ++v) {
+        PollInterruptAt(v);
         Clusters[label[v] - 1].push_back(v);
     }
     uint64_t left = nodes;
@@ -164,10 +184,13 @@ void FindReachableSets(uint32_t nodes)
     uint64_t left = nodes;
     uint32_t mark = 0;
     for (uint32_t s = 1; s <= nodes; ++s) {
+        PollInterruptAt(s);
         if (!NodesList[s]) {
             continue;
         }
         FindAllNeighbours(s, ++mark, marks, members);
+        ClustersBudget.Add(BytesPerCluster + static_cast<double>(members.size()) * sizeof(uint32_t),
+                           HostBytesPerCluster + static_cast<double>(members.size()) * sizeof(double));
         const uint64_t before = left;
         for (uint32_t v : members) {
             if (NodesList[v]) {
@@ -178,6 +201,7 @@ void FindReachableSets(uint32_t nodes)
         // Sorting costs more than one sweep over the marks once a cluster is large.
         std::vector<uint32_t> cluster;
         if (members.size() > nodes / 16) {
+            PollInterrupt(nodes);
             cluster.reserve(members.size());
             for (uint32_t v = 1; v <= nodes; ++v) {
                 if (marks[v] == mark) {
@@ -202,13 +226,14 @@ void ForgetState()
     std::vector<uint32_t>().swap(PresentIDs);
     Links = TPackedLists();
     std::vector<uint32_t>().swap(RoundedIDs);
+    ClustersBudget = TResultBudget();
     NumberOfLinksInGraph = 0;
+    pInputGraph = nullptr;
+    Result = nullptr;
 }
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
-    pInputGraph = nullptr;
-    Result = nullptr;
     ForgetState();
     if (nrhs != 1 && nrhs != 2) {
         mexErrMsgTxt("One or two input arguments required.");
@@ -259,6 +284,12 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
     const std::size_t count = Clusters.size();
+    // The clusters stay held while their columns are made.
+    double members = 0;
+    for (const std::vector<uint32_t>& cluster : Clusters) {
+        members += static_cast<double>(cluster.size());
+    }
+    RequireMemory(count * HostBytesPerCluster + members * sizeof(double));
     Result = mxCreateCellMatrix(count, 1);
     double* sizes = nullptr;
     if (nlhs == 2) {
@@ -267,6 +298,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
     }
     for (std::size_t k = 0; k < count; ++k) {
         std::vector<uint32_t>& cluster = Clusters[k];
+        PollInterrupt(cluster.size() + 1);
         mxArray* column = mxCreateDoubleMatrix(cluster.size(), 1, mxREAL);
         double* values = mxGetPr(column);
         for (std::size_t i = 0; i < cluster.size(); ++i) {
@@ -278,6 +310,7 @@ extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
         mxSetCell(Result, k, column);
         std::vector<uint32_t>().swap(cluster);
     }
+    mxArray* output = Result;
     ForgetState();
-    SetOutput(nlhs, plhs, 0, Result);
+    SetOutput(nlhs, plhs, 0, output);
 }

@@ -16,7 +16,9 @@
 // stacks, so a long path costs heap, not call stack.
 //
 // Cost: O(L + K) time and memory for L rows over K distinct IDs, plus O(L log L) time for the
-// renumbering when the largest ID is far above the number of rows.
+// renumbering when the largest ID is far above the number of rows. The memory of the passes and
+// of the output is checked against the budget before it is taken, and the passes poll for Ctrl-C
+// as they go.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "GraphUtilities.h"
 #include "GraphValidation.h"
 #include "HostAdapter.h"
+#include "MemoryBudget.h"
 #include "PluginFrame.h"
 #include "TBasicGraph.h"
 
@@ -85,6 +88,7 @@ static void BuildLists(TIdLists& lists, const uint32_t* from, const uint32_t* to
     std::vector<uint32_t>& offsets = lists.Offsets;
     offsets.assign(static_cast<std::size_t>(nodes) + 2, 0);
     for (uint32_t i = 0; i < count; ++i) {
+        PollInterruptAt(i);
         ++offsets[from[i]];
     }
     for (std::size_t u = 1; u < offsets.size(); ++u) {
@@ -92,6 +96,7 @@ static void BuildLists(TIdLists& lists, const uint32_t* from, const uint32_t* to
     }
     lists.Entries.resize(count);
     for (uint32_t i = count; i-- > 0;) {
+        PollInterruptAt(i);
         lists.Entries[--offsets[from[i]]] = to[i];
     }
 }
@@ -105,25 +110,27 @@ void DFS_Visit(const TIdLists& adjacency, std::vector<DFS_Data>& records, uint32
 {
     const uint32_t* offsets = adjacency.Offsets.data();
     const uint32_t* entries = adjacency.Entries.data();
-    records[node].Color = Grey;
-    records[node].DiscoveryTime = ++clock;
+    DFS_Data* state = records.data();
+    state[node].Color = Grey;
+    state[node].DiscoveryTime = ++clock;
     stack.push_back({node, offsets[node]});
-    while (!stack.empty()) {
+    for (std::size_t step = 1; !stack.empty(); ++step) {
+        PollInterruptAt(step);
         const uint32_t u = stack.back().Node;
         const uint32_t end = offsets[u + 1];
         uint32_t next = stack.back().Next;
-        while (next < end && records[entries[next]].Color != White) {
+        while (next < end && state[entries[next]].Color != White) {
             ++next;  // grey or black: a repeat, a self-loop or a node already reached
         }
         if (next < end) {
             stack.back().Next = next + 1;
             const uint32_t v = entries[next];
-            records[v].Parent = u;
-            records[v].Color = Grey;
-            records[v].DiscoveryTime = ++clock;
+            state[v].Parent = u;
+            state[v].Color = Grey;
+            state[v].DiscoveryTime = ++clock;
             stack.push_back({v, offsets[v]});
         } else {
-            DFS_Data& record = records[u];
+            DFS_Data& record = state[u];
             record.Color = Black;
             record.FinishTime = ++clock;
             record.FinishOrder = ++finished;
@@ -140,7 +147,9 @@ uint32_t DFS(const TIdLists& adjacency, std::vector<DFS_Data>& records, const st
     uint32_t clock = 0;
     uint32_t finished = 0;
     std::vector<TVisitFrame> stack;
-    for (uint32_t root : order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        PollInterruptAt(i);
+        const uint32_t root = order[i];
         if (present[root] && records[root].Color == White) {
             DFS_Visit(adjacency, records, root, clock, finished, stack);
         }
@@ -177,6 +186,7 @@ void FindComponents(const std::vector<DFS_Data>& records, std::vector<std::vecto
     uint32_t counter = 0;
     std::vector<uint32_t> path;
     for (uint32_t i = 1; i <= NumberOfNodes; ++i) {
+        PollInterruptAt(i);
         if (componentOf[i] == 0) {
             FindComponents(records, componentOf, counter, i, path);
         }
@@ -214,12 +224,12 @@ void ForgetState()
     NumberOfLinksInGraph = 0;
     NumberOfNodes = 0;
     MaxNodeIndex = 0;
+    pInputGraph = nullptr;
 }
 
 extern "C" void SetInputParameters(int nlhs, mxArray*[], int nrhs, const mxArray* prhs[])
 {
     ForgetState();
-    pInputGraph = nullptr;
     if (nrhs != 1) {
         mexErrMsgTxt("One input arguments required.");
     }
@@ -242,6 +252,8 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
     NodesList.assign(static_cast<std::size_t>(NumberOfNodes) + 1, true);
     NodesList[0] = false;
     const uint32_t rows = NumberOfLinksInGraph;
+    // The out-lists and the in-lists: an offset per node and an entry per row each.
+    RequireMemory(2 * ((static_cast<double>(NumberOfNodes) + 2) + rows) * sizeof(uint32_t));
     const uint32_t* sources = RoundedIDs.data();
     const uint32_t* targets = sources + rows;
     BuildLists(Links, sources, targets, rows, NumberOfNodes);
@@ -252,6 +264,12 @@ extern "C" void PrepareToRun(int, mxArray*[], int, const mxArray*[])
 extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 {
     const std::size_t slots = static_cast<std::size_t>(NumberOfNodes) + 1;
+    // Per node: its record and its place in the order of roots, a frame of the visit's stack; and
+    // for the grouping, its component number, its place on a climbed path, a size, a slot and its
+    // entry in a component kept (a component of two or more nodes costs less than two entries).
+    RequireMemory(static_cast<double>(slots) *
+                  (sizeof(DFS_Data) + sizeof(uint32_t) + sizeof(TVisitFrame) + 5 * sizeof(uint32_t) +
+                   sizeof(std::vector<uint32_t>) / 2));
     std::vector<DFS_Data> records(slots, DFS_Data{0, 0, 0, 0, White});
     std::vector<uint32_t> order(NumberOfNodes);
     for (uint32_t i = 0; i < NumberOfNodes; ++i) {
@@ -270,9 +288,16 @@ extern "C" void PerformCalculations(int, mxArray*[], int, const mxArray*[])
 
 extern "C" void FreeResourses(int nlhs, mxArray* plhs[], int, const mxArray*[])
 {
+    // A column array per component, a double per member, while the components are still held.
+    double memberCount = 0;
+    for (const std::vector<uint32_t>& members : Components) {
+        memberCount += static_cast<double>(members.size());
+    }
+    RequireMemory(static_cast<double>(Components.size()) * HostArrayBytes + memberCount * sizeof(double));
     mxArray* result = mxCreateCellMatrix(Components.size(), 1);
     for (std::size_t k = 0; k < Components.size(); ++k) {
         const std::vector<uint32_t>& members = Components[k];
+        PollInterrupt(members.size() + 1);
         mxArray* column = mxCreateDoubleMatrix(members.size(), 1, mxREAL);
         double* values = mxGetPr(column);
         for (std::size_t i = 0; i < members.size(); ++i) {

@@ -26,6 +26,32 @@
 %!  end
 %!endfunction
 
+%!function output = capped_child(lines, limit)
+%!  % Runs lines in a child Octave under a memory limit: 'address', a 4 GiB address-space cap
+%!  % (Octave itself takes about 2.1 GiB of it); 'cgroup', a 2 GiB memory cgroup with a loose
+%!  % address cap, so that the cgroup binds. Gives what the child printed, or '' (having said why)
+%!  % where the limit cannot be had here. The child must end normally: the kernel killed none.
+%!  output = '';
+%!  try
+%!    if strcmp(limit, 'address')
+%!      if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
+%!        disp('skipped the address-space cap: AddressSanitizer reserves terabytes of address space');
+%!        return;
+%!      end
+%!      [status, output] = nwtest_child(lines, 'AddressCap', 4 * 2^30);
+%!    else
+%!      [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30, 'AddressCap', 8 * 2^30);
+%!    end
+%!  catch err
+%!    if ~strcmp(err.identifier, 'nwtest:nocgroup')
+%!      rethrow(err);
+%!    end
+%!    printf('skipped the memory cgroup: %s\n', err.message);
+%!    return;
+%!  end
+%!  assert(status == 0, 'the child ended with status %d: %s', status, output);
+%!endfunction
+
 %!test  # a triangle: the field order, the shapes, and lengths 1 and 2 always present and empty
 %! [S, B] = nwCycleCensus(nwtest_graph([1 2; 2 3; 3 1]));
 %! assert(fieldnames(S), {'CircleSize'; 'NumberOfCircles'});
@@ -173,3 +199,50 @@
 %! check_oracle('lesmis', 5);
 %! check_oracle('lesmis', 6);
 %! check_oracle('florentine', Inf);
+
+%!test  # a census too large for the memory ends with the memory error, and the session goes on
+%! % 50 nodes of mean degree 12: the cycles up to 8 nodes (and up to the default 10) take many GB;
+%! % 40 nodes without a bound take more. Each call fails with and without the listing asked for;
+%! % then a small census, and bound 7 (10.6 million cycles) that fits and stays as it was.
+%! lines = {
+%!   'G = nwNewNetwork([mod((1:600)''*7, 50)+1 mod((1:600)''*11, 49)+1 ones(600, 1)]);'
+%!   'G40 = nwNewNetwork([mod((1:300)''*7, 40)+1 mod((1:300)''*11, 39)+1 ones(300, 1)]);'
+%!   'calls = {@() nwCycleCensus(G, 8), @() nwCycleCensus(G), @() nwCycleCensus(G40, -1)};'
+%!   'for k = 1:numel(calls)'
+%!   '  try, calls{k}(); disp(''no error''); catch err, disp(err.message); end'
+%!   '  try, [S, B] = calls{k}(); disp(''no error''); catch err, disp(err.message); end'
+%!   'end'
+%!   '[S, B] = nwCycleCensus(nwNewNetwork([1 2; 2 3; 3 1]), Inf);'
+%!   'printf(''small %s %s\n'', mat2str(S.NumberOfCircles), mat2str(B(3).Circles));'
+%!   '[S, B] = nwCycleCensus(G, 7);'
+%!   'C = B(7).Circles;'
+%!   'printf(''fits %s %d %d\n'', mat2str(S.NumberOfCircles), sum(mod((1:rows(C))'', 1009) .* (C * (1:7)'')), sum(C(:)));'
+%!   'B7 = B(1:6); C = []; B = [];'
+%!   '[S, B] = nwCycleCensus(G, 6);'
+%!   'printf(''same below 7 %d\n'', isequal(B, B7));'
+%! };
+%! for limit = {'address', 'cgroup'}
+%!   output = capped_child(lines, limit{1});
+%!   if isempty(output)
+%!     continue;
+%!   end
+%!   assert(numel(strfind(output, 'nwCycleCensus: Not enough memory to complete the command.')), 6, output);
+%!   assert(isempty(strfind(output, 'no error')), output);
+%!   assert(~isempty(strfind(output, 'small [0 0 1] [1 2 3]')), output);
+%!   assert(~isempty(strfind(output, 'fits [0 0 1412 13675 102656 989355 9494879] 3837531015236 1659944522')), output);
+%!   assert(~isempty(strfind(output, 'same below 7 1')), output);
+%! end
+
+%!test  # Ctrl-C stops a long census, and the next census is right
+%! % 1 - 2, 1 - 3, 2 - 4, 3 - 4, 4 linked with every node of the complete graph on 5..34: from node 1
+%! % the search runs through the paths of the complete graph, which can close only through 4, already
+%! % on the path. Bound 10 takes seconds, 12 much longer; the cycles are the 4495 triangles and 1 2 4 3.
+%! setup = {
+%!   'D = 5:34; [a, b] = meshgrid(D);'
+%!   'G = nwNewNetwork([1 2; 1 3; 2 4; 3 4; 4 * ones(30, 1) D''; a(a < b) b(a < b)]);'
+%! };
+%! after = nwtest_interrupt(setup, 'nwCycleCensus(G, 12)', {
+%!   '[S, B] = nwCycleCensus(G, 8); printf(''%s %s\n'', mat2str(S.NumberOfCircles), mat2str(B(4).Circles));'
+%!   'disp(mat2str(nwCycleCensus(nwNewNetwork([1 2; 2 3; 3 4; 4 1])).NumberOfCircles))'
+%! });
+%! assert(strtrim(after), sprintf('[0 0 4495 1] [1 2 4 3]\n[0 0 0 1]'));

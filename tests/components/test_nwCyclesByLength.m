@@ -32,6 +32,32 @@
 %!  end
 %!endfunction
 
+%!function output = capped_child(lines, limit)
+%!  % Runs lines in a child Octave under a memory limit: 'address', a 4 GiB address-space cap
+%!  % (Octave itself takes about 2.1 GiB of it); 'cgroup', a 2 GiB memory cgroup with a loose
+%!  % address cap, so that the cgroup binds. Gives what the child printed, or '' (having said why)
+%!  % where the limit cannot be had here. The child must end normally: the kernel killed none.
+%!  output = '';
+%!  try
+%!    if strcmp(limit, 'address')
+%!      if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
+%!        disp('skipped the address-space cap: AddressSanitizer reserves terabytes of address space');
+%!        return;
+%!      end
+%!      [status, output] = nwtest_child(lines, 'AddressCap', 4 * 2^30);
+%!    else
+%!      [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30, 'AddressCap', 8 * 2^30);
+%!    end
+%!  catch err
+%!    if ~strcmp(err.identifier, 'nwtest:nocgroup')
+%!      rethrow(err);
+%!    end
+%!    printf('skipped the memory cgroup: %s\n', err.message);
+%!    return;
+%!  end
+%!  assert(status == 0, 'the child ended with status %d: %s', status, output);
+%!endfunction
+
 %!test  # a directed triangle: the field order, the shapes, Counts ending in 0
 %! [B, c] = bylength([1 2; 2 3; 3 1]);
 %! assert(fieldnames(B), {'CircleLength'; 'NumberOfCircles'; 'Circles'});
@@ -176,3 +202,40 @@
 %! assert(numel(C), 1);
 %! assert(C.Circles, [1; 2]);
 %! assert(Counts(:)', [1 0]);
+
+%!test  # more cycles than the memory holds end with the memory error, and the session goes on
+%! % k diamonds in series closed by a link from the last hub back to 1: 2^k shortest paths from 1,
+%! % each closing a cycle of 2k + 1 nodes. 2^30 of them do not fit; 2^16 do, in lexicographic
+%! % order: each column the hubs and, between hubs 3i + 1 and 3i + 4, 3i + 2 or 3i + 3 as bit i + 1
+%! % (from the highest) of the column's number less 1.
+%! lines = {
+%!   'hubs = @(k) 3 * (0:k-1)'' + 1;'
+%!   'ring = @(k) nwNewNetwork([hubs(k) hubs(k)+1; hubs(k) hubs(k)+2; hubs(k)+1 hubs(k)+3; hubs(k)+2 hubs(k)+3; 3*k+1 1]);'
+%!   'G = ring(30);'
+%!   'try, nwCyclesByLength(G); disp(''no error''); catch err, disp(err.message); end'
+%!   'try, [B, c] = nwCyclesByLength(G); disp(''no error''); catch err, disp(err.message); end'
+%!   '[B, c] = nwCyclesByLength(nwNewNetwork([1 2; 2 3; 3 1]));'
+%!   'printf(''small %s %s\n'', mat2str(B.Circles), mat2str(c));'
+%!   '[B, c] = nwCyclesByLength(ring(16));'
+%!   'bits = dec2bin(0:2^16-1, 16)'' - ''0'';'
+%!   'expected = zeros(33, 2^16); expected(1:2:33, :) = repmat(hubs(17), 1, 2^16); expected(2:2:32, :) = 3 * (0:15)'' + 2 + bits;'
+%!   'printf(''fits %s %d %d\n'', mat2str(c), B.CircleLength, isequal(B.Circles, expected));'
+%! };
+%! for limit = {'address', 'cgroup'}
+%!   output = capped_child(lines, limit{1});
+%!   if isempty(output)
+%!     continue;
+%!   end
+%!   assert(numel(strfind(output, 'nwCyclesByLength: Not enough memory to complete the command.')), 2, output);
+%!   assert(isempty(strfind(output, 'no error')), output);
+%!   assert(~isempty(strfind(output, 'small [1;2;3] [1 0]')), output);
+%!   assert(~isempty(strfind(output, 'fits [65536 0] 33 1')), output);
+%! end
+
+%!test  # Ctrl-C stops a long search, and the next call is right
+%! % A directed ring of 100,000 nodes: every source's search goes all the way round.
+%! after = nwtest_interrupt('G = nwNewNetwork([(1:100000)'' [2:100000 1]'']);', 'nwCyclesByLength(G)', {
+%!   '[B, c] = nwCyclesByLength(nwNewNetwork([(1:100)'' [2:100 1]''; 7 7]));'
+%!   'printf(''%s %d %d\n'', mat2str(c), isequal(B(1).Circles, 7), isequal(B(2).Circles, (1:100)''));'
+%! });
+%! assert(strtrim(after), '[1 1 0] 1 1');

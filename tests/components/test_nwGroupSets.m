@@ -24,6 +24,32 @@
 %!  assert(counts, [ref.before(:) ref.after(:)]);
 %!endfunction
 
+%!function output = capped_child(lines, limit)
+%!  % Runs lines in a child Octave under a memory limit: 'address', a 4 GiB address-space cap
+%!  % (Octave itself takes about 2.1 GiB of it); 'cgroup', a 2 GiB memory cgroup with a loose
+%!  % address cap, so that the cgroup binds. Gives what the child printed, or '' (having said why)
+%!  % where the limit cannot be had here. The child must end normally: the kernel killed none.
+%!  output = '';
+%!  try
+%!    if strcmp(limit, 'address')
+%!      if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
+%!        disp('skipped the address-space cap: AddressSanitizer reserves terabytes of address space');
+%!        return;
+%!      end
+%!      [status, output] = nwtest_child(lines, 'AddressCap', 4 * 2^30);
+%!    else
+%!      [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30, 'AddressCap', 8 * 2^30);
+%!    end
+%!  catch err
+%!    if ~strcmp(err.identifier, 'nwtest:nocgroup')
+%!      rethrow(err);
+%!    end
+%!    printf('skipped the memory cgroup: %s\n', err.message);
+%!    return;
+%!  end
+%!  assert(status == 0, 'the child ended with status %d: %s', status, output);
+%!endfunction
+
 %!test  # small graphs: clusters, sizes and the numbers of every warning (before, after, diff, size)
 %! cases = {
 %!   % rows                 direction  clusters                warnings
@@ -154,3 +180,41 @@
 %! check_oracle('random_directed', 'direct');
 %! check_oracle('random_multi', 'direct');
 %! check_oracle('random_multi', 'inverse');
+
+%!test  # overlapping clusters too large for the memory end with the memory error, and the session goes on
+%! % Seeds 1..m each linked to a directed ring of 10^6 nodes: under 'direct' every seed's cluster
+%! % holds the whole ring. 1000 seeds give 10^9 members; 20 seeds fit.
+%! lines = {
+%!   'warning(''off'', ''all'');'
+%!   'c = 10^6; seeded = @(m) [(1:m)'' (m + 1) * ones(m, 1); (m+1:m+c)'' [m+2:m+c m+1]''];'
+%!   'G = nwNewNetwork(seeded(1000)); T = nwNewNetwork(fliplr(seeded(1000)));'
+%!   'try, nwGroupSets(G); disp(''no error''); catch err, disp(err.message); end'
+%!   'try, C = nwGroupSets(G, ''direct''); disp(''no error''); catch err, disp(err.message); end'
+%!   'try, [C, S] = nwGroupSets(T, ''inverse''); disp(''no error''); catch err, disp(err.message); end'
+%!   'G = []; T = [];'
+%!   '[C, S] = nwGroupSets(nwNewNetwork([3 2; 1 1]));'
+%!   'printf(''small %d %d %d %s\n'', isequal(C, {1; 2; [2; 3]}), isequal(S, [1; 1; 2]), numel(C), mat2str(S));'
+%!   '[C, S] = nwGroupSets(nwNewNetwork(seeded(20)), ''direct''); ring = (21:20+c)'';'
+%!   'same = numel(C) == 20 && all(S == c + 1); for k = 1:20, same = same && isequal(C{k}, [k; ring]); end'
+%!   'printf(''fits %d\n'', same);'
+%! };
+%! for limit = {'address', 'cgroup'}
+%!   output = capped_child(lines, limit{1});
+%!   if isempty(output)
+%!     continue;
+%!   end
+%!   assert(numel(strfind(output, 'nwGroupSets: Not enough memory to complete the command.')), 3, output);
+%!   assert(isempty(strfind(output, 'no error')), output);
+%!   assert(~isempty(strfind(output, 'small 1 1 3 [1;1;2]')), output);
+%!   assert(~isempty(strfind(output, 'fits 1')), output);
+%! end
+
+%!test  # Ctrl-C stops a long cover, and the next call is right
+%! % Seeds 1..10^4 each linked to node 10001, whose list holds a million repeated self-loops: every
+%! % cluster is {seed, 10001}, and every search runs through that list.
+%! setup = 'warning(''off'', ''all''); m = 10^4; G = nwNewNetwork([(1:m)'' (m+1) * ones(m, 1); (m+1) * ones(10^6, 2)]);';
+%! after = nwtest_interrupt(setup, 'nwGroupSets(G)', {
+%!   '[C, S] = nwGroupSets(nwNewNetwork([1 5; 5 5; 2 5; 2 5]));'
+%!   'printf(''%d %s\n'', isequal(C, {[1; 5]; [2; 5]}), mat2str(S));'
+%! });
+%! assert(strtrim(after), '1 [2;2]');

@@ -11,6 +11,32 @@
 %!  assert(C, mat2cell(scale * net.members(:), net.sizes(:), 1));
 %!endfunction
 
+%!function output = capped_child(lines, limit)
+%!  % Runs lines in a child Octave under a memory limit: 'address', a 4 GiB address-space cap
+%!  % (Octave itself takes about 2.1 GiB of it); 'cgroup', a 2 GiB memory cgroup with a loose
+%!  % address cap, so that the cgroup binds. Gives what the child printed, or '' (having said why)
+%!  % where the limit cannot be had here. The child must end normally: the kernel killed none.
+%!  output = '';
+%!  try
+%!    if strcmp(limit, 'address')
+%!      if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
+%!        disp('skipped the address-space cap: AddressSanitizer reserves terabytes of address space');
+%!        return;
+%!      end
+%!      [status, output] = nwtest_child(lines, 'AddressCap', 4 * 2^30);
+%!    else
+%!      [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30, 'AddressCap', 8 * 2^30);
+%!    end
+%!  catch err
+%!    if ~strcmp(err.identifier, 'nwtest:nocgroup')
+%!      rethrow(err);
+%!    end
+%!    printf('skipped the memory cgroup: %s\n', err.message);
+%!    return;
+%!  end
+%!  assert(status == 0, 'the child ended with status %d: %s', status, output);
+%!endfunction
+
 %!test  # small graphs: components of two or more nodes, ascending, ordered by smallest member
 %! cases = {
 %!   [1 2; 2 1],                      {[1; 2]}
@@ -95,3 +121,26 @@
 %! check_oracle('random_directed', 1);
 %! check_oracle('sparse_directed', 1);
 %! check_oracle('sparse_directed', 1e7);      % IDs up to 4e9, renumbered by sorting
+
+%!test  # components whose output outgrows the memory end with the memory error, and the session goes on
+%! % P pairs 2k - 1 <-> 2k: P components of two nodes, each a host array. 6 million do not fit
+%! % beside their lists; a million do.
+%! lines = {
+%!   'pairs = @(P) struct(''Type'', ''Graph'', ''Data'', [(1:2:2*P)'' (2:2:2*P)'' ones(P, 1); (2:2:2*P)'' (1:2:2*P)'' ones(P, 1)]);'
+%!   'G = pairs(6e6);'
+%!   'try, C = nwIslands(G); disp(''no error''); catch err, disp(err.message); end'
+%!   'G = [];'
+%!   'disp(mat2str(cell2mat(nwIslands(nwNewNetwork([1 2; 2 1; 5 6; 6 5])))));'
+%!   'C = nwIslands(pairs(1e6));'
+%!   'printf(''fits %d %d\n'', numel(C), isequal(cell2mat(C), (1:2e6)'') && all(cellfun(@numel, C) == 2));'
+%! };
+%! for limit = {'address', 'cgroup'}
+%!   output = capped_child(lines, limit{1});
+%!   if isempty(output)
+%!     continue;
+%!   end
+%!   assert(numel(strfind(output, 'nwIslands: Not enough memory to complete the command.')), 1, output);
+%!   assert(isempty(strfind(output, 'no error')), output);
+%!   assert(~isempty(strfind(output, '[1;2;5;6]')), output);
+%!   assert(~isempty(strfind(output, 'fits 1000000 1')), output);
+%! end
