@@ -41,6 +41,7 @@ TGraphData ValidateGraphData(const mxArray* graph, unsigned columnsRead, EIdRoun
     }
     const double* values = mxGetPr(data);
     if (ids != nullptr) {
+        RequireMemory(2.0 * static_cast<double>(rows) * sizeof(uint32_t));
         ids->resize(2 * rows);
     }
     double largest = 0.0;

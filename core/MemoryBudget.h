@@ -45,9 +45,10 @@ void RequireMemory(double bytes);
 // through: for a choice between a table that is fast and a search that needs no more memory.
 bool FitsInMemoryBudget(double bytes);
 
-// What the host needs for each array it makes, beside the array's data (Octave 7: about 150 to
-// 190 bytes for a small matrix in a cell or a struct field).
-constexpr double HostArrayBytes = 192;
+// What the host needs for each array it makes, beside the array's data, on the safe side: Octave 7
+// takes about 150 to 240 bytes for each copy of a small matrix in a cell or a struct field (a
+// cell of two million two-element columns holds 480 bytes per element, data included).
+constexpr double HostArrayBytes = 256;
 
 // An output array exists twice when a command returns: as the array the command made and as the
 // host's own value made from it, before the first is freed (measured in Octave 7: a 200 MB double

@@ -24,32 +24,6 @@
 %!  assert(counts, [ref.before(:) ref.after(:)]);
 %!endfunction
 
-%!function output = capped_child(lines, limit)
-%!  % Runs lines in a child Octave under a memory limit: 'address', a 4 GiB address-space cap
-%!  % (Octave itself takes about 2.1 GiB of it); 'cgroup', a 2 GiB memory cgroup with a loose
-%!  % address cap, so that the cgroup binds. Gives what the child printed, or '' (having said why)
-%!  % where the limit cannot be had here. The child must end normally: the kernel killed none.
-%!  output = '';
-%!  try
-%!    if strcmp(limit, 'address')
-%!      if ~isempty(strfind(getenv('LD_PRELOAD'), 'asan'))
-%!        disp('skipped the address-space cap: AddressSanitizer reserves terabytes of address space');
-%!        return;
-%!      end
-%!      [status, output] = nwtest_child(lines, 'AddressCap', 4 * 2^30);
-%!    else
-%!      [status, output] = nwtest_child(lines, 'Cgroup', 2 * 2^30, 'AddressCap', 8 * 2^30);
-%!    end
-%!  catch err
-%!    if ~strcmp(err.identifier, 'nwtest:nocgroup')
-%!      rethrow(err);
-%!    end
-%!    printf('skipped the memory cgroup: %s\n', err.message);
-%!    return;
-%!  end
-%!  assert(status == 0, 'the child ended with status %d: %s', status, output);
-%!endfunction
-
 %!test  # small graphs: clusters, sizes and the numbers of every warning (before, after, diff, size)
 %! cases = {
 %!   % rows                 direction  clusters                warnings
@@ -198,11 +172,8 @@
 %!   'same = numel(C) == 20 && all(S == c + 1); for k = 1:20, same = same && isequal(C{k}, [k; ring]); end'
 %!   'printf(''fits %d\n'', same);'
 %! };
-%! for limit = {'address', 'cgroup'}
-%!   output = capped_child(lines, limit{1});
-%!   if isempty(output)
-%!     continue;
-%!   end
+%! for output = nwtest_memory_caps(lines, 4 * 2^30)
+%!   output = output{1};
 %!   assert(numel(strfind(output, 'nwGroupSets: Not enough memory to complete the command.')), 3, output);
 %!   assert(isempty(strfind(output, 'no error')), output);
 %!   assert(~isempty(strfind(output, 'small 1 1 3 [1;1;2]')), output);
