@@ -11,6 +11,17 @@
 
 #include "PluginFrame.h"
 
+// The final mix of splitmix64: spreads every bit of z over the whole word, for hash slots.
+inline uint64_t MixBits(uint64_t z)
+{
+    z ^= z >> 30;
+    z *= 0xbf58476d1ce4e5b9ull;
+    z ^= z >> 27;
+    z *= 0x94d049bb133111ebull;
+    z ^= z >> 31;
+    return z;
+}
+
 // The kernels of one command: result[i] is set, for every element i of b (in storage order), to
 // the 1-based position in a of the element found for it, or 0.
 struct TLookupKernels {
