@@ -249,13 +249,7 @@ public:
 
     uint64_t Value() const
     {
-        uint64_t z = State;
-        z ^= z >> 30;
-        z *= 0xbf58476d1ce4e5b9ull;
-        z ^= z >> 27;
-        z *= 0x94d049bb133111ebull;
-        z ^= z >> 31;
-        return z;
+        return MixBits(State);
     }
 
 private:

@@ -64,12 +64,7 @@ uint64_t HashOf(T x)
     }
     uint64_t z = 0;
     std::memcpy(&z, &x, sizeof x);
-    z ^= z >> 30;
-    z *= 0xbf58476d1ce4e5b9ull;
-    z ^= z >> 27;
-    z *= 0x94d049bb133111ebull;
-    z ^= z >> 31;
-    return z;
+    return MixBits(z);
 }
 
 }  // namespace
