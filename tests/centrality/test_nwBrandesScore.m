@@ -97,18 +97,7 @@
 %!test  # an error raised through a progress call-back leaves the next call clean
 %! big = nwtest_graph([1 2; 2 3; 3 4; 4 1; 2 5; 5 6; 6 2; 7 7]);
 %! expected = nwBrandesScore(big, 'both');
-%! dir = tempname(); mkdir(dir);
-%! fid = fopen(fullfile(dir, 'toc.m'), 'w');
-%! fprintf(fid, 'function t = toc()\n  error(''stopwatch failed'');\nend\n');
-%! fclose(fid);
-%! addpath(dir);
-%! unwind_protect
-%!   assert(nwtest_error(@() nwBrandesScore(big, 'both', 1)), 'stopwatch failed');
-%! unwind_protect_cleanup
-%!   rmpath(dir);
-%!   confirm_recursive_rmdir(false, 'local');
-%!   rmdir(dir, 's');
-%! end_unwind_protect
+%! assert(nwtest_error(@() nwtest_fake_clock(@() nwBrandesScore(big, 'both', 1), 'stopwatch failed')), 'stopwatch failed');
 %! assert(nwBrandesScore(G, 'direct'), [0; 1; 0]);
 %! assert(nwBrandesScore(big, 'both'), expected);
 

@@ -170,18 +170,7 @@
 %! nwtest_error(@() nwSurferScore(big, 9, 0.15, 'sideways'));
 %! nwtest_error(@() nwSurferScore(5, 9));
 %! nwtest_error(@() nwSurferScore(big, -1));
-%! dir = tempname(); mkdir(dir);
-%! fid = fopen(fullfile(dir, 'toc.m'), 'w');
-%! fprintf(fid, 'function t = toc()\n  error(''stopwatch failed'');\nend\n');
-%! fclose(fid);
-%! addpath(dir);
-%! unwind_protect
-%!   assert(nwtest_error(@() nwSurferScore(big, 9, 0.3, 'both', 1)), 'stopwatch failed');
-%! unwind_protect_cleanup
-%!   rmpath(dir);
-%!   confirm_recursive_rmdir(false, 'local');
-%!   rmdir(dir, 's');
-%! end_unwind_protect
+%! assert(nwtest_error(@() nwtest_fake_clock(@() nwSurferScore(big, 9, 0.3, 'both', 1), 'stopwatch failed')), 'stopwatch failed');
 %! assert(nwSurferScore(G, 9), expected);
 
 %!function check_after(output, after)
