@@ -46,6 +46,7 @@ std::vector<uint32_t> TStaticGraph::GetAllNodesIDs() const
 void TStaticGraph::SortNodes()
 {
     for (std::vector<uint32_t>& list : NodeLinks) {
+        PollInterrupt(list.size() + 1);
         std::sort(list.begin(), list.end());
     }
 }
