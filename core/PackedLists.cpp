@@ -6,16 +6,12 @@
 
 TPackedLists::TPackedLists(const TNodeLists& lists)
 {
-    std::size_t entries = 0;
-    for (const std::vector<uint32_t>& list : lists) {
-        entries += list.size();
-    }
-    RequireMemory(static_cast<double>(lists.size() + 1) * sizeof(std::size_t) +
-                  static_cast<double>(entries) * sizeof(uint32_t));
+    RequireMemory(static_cast<double>(lists.size() + 1) * sizeof(std::size_t));
     Offsets.assign(lists.size() + 1, 0);
     for (std::size_t i = 0; i < lists.size(); ++i) {
         Offsets[i + 1] = Offsets[i] + lists[i].size();
     }
+    RequireMemory(static_cast<double>(Offsets.back()) * sizeof(uint32_t));
     Targets.reserve(Offsets.back());
     for (const std::vector<uint32_t>& list : lists) {
         Targets.insert(Targets.end(), list.begin(), list.end());
